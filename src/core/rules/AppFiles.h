@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace bx {
+
+/// The files that a practice's work lives in.
+enum class AppFile { MainDb, ReportDb, Screens, BackupTool, Factuur, Settings, Update, SourcesDb };
+
+inline constexpr std::array AllAppFiles{AppFile::MainDb,  AppFile::ReportDb, AppFile::Screens, AppFile::BackupTool,
+                                        AppFile::Factuur, AppFile::Settings, AppFile::Update,  AppFile::SourcesDb};
+
+/// Held in the data directory for as long as BX runs.
+inline constexpr char LockFileName[] = "BX.lock";
+
+QString AppFileName(AppFile file);
+
+/// The program folder itself, unless that is a protected installation folder: then a folder of the same name among
+/// the user's own data. Ends in a slash.
+QString dataDirectoryFor(const QString& programDir);
+
+enum class Missing { None, Essential, Other };
+
+struct AppFilesCheck {
+    QString dataDir;
+    Missing missing = Missing::None;
+};
+
+/// Finds the data directory, gives it the delivered copy of each file it lacks and brings the backup list up to date.
+AppFilesCheck CheckAppFiles(const QString& programDir);
+
+/// Makes the backup tool's list name every application file, in this data directory. Other entries stay.
+void UpdateBackupList(const QString& dataDir, const QString& iniFile);
+
+}  // namespace bx

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace bx {
+
+struct KeyStroke {
+    int key = 0;  ///< a Qt::Key
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+
+    bool operator==(const KeyStroke&) const = default;
+};
+
+/// Reads a key sequence: "+", "^" and "%" hold Shift, Ctrl and Alt over the next item; "(abc)" is a group of plain
+/// characters; "{TAB}", "{TAB 3}" and "{+}" are a named key or a character with a repeat count; "~" is Enter.
+QList<KeyStroke> parseKeys(const QString& keys);
+
+/// Presses the keys in this program, once the current handler has returned, each in the control that then has the
+/// focus.
+void SendKeys(const QString& keys);
+
+}  // namespace bx

@@ -1,0 +1,130 @@
+#include "core/windows/dFrmListview.h"
+
+#include "platform/Text.h"
+
+namespace bx {
+
+dFrmListview::dFrmListview(QWidget* parent, Setup setup)
+    : Form("dFrmListview", setup.caption, parent), mode_(setup.mode), markField_(setup.markField) {
+    ListView1->setColumns(std::move(setup.columns));
+    ListView1->setRows(std::move(setup.rows));
+    ListView1->setCheckBoxes(setup.checkBoxes);
+    ListView1->setSortable(Grid::SortBy::Text, false);
+    LblFind[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    setLayout(column({
+        paragraph("Label1", withLf(setup.explanation)),
+        row({Label2, DTPicker1, stretch()}),
+        grow(ListView1),
+        row({column({LblFind[0], LblFind[1]}), stretch(), LblFind[2]}),
+        row({CmdButton[0], CmdButton[1], stretch(), OKButton, CancelButton}),
+    }));
+    DTPicker1->setValue(setup.referenceDate);
+    Label2->setVisible(setup.referenceDate.isValid());
+    DTPicker1->setVisible(setup.referenceDate.isValid());
+    for (QPushButton* extra : CmdButton) extra->hide();
+    setDefaultButton(OKButton);
+    if (setup.escapeCancels) setCancelButton(CancelButton);
+    setMinimumSize(731, 360);
+    setPreferredSize(std::max(ListView1->sizeHint().width() + 30, 760), 520);
+
+    onClick(OKButton, this, [this] { answer(Choice::Ok); });
+    onClick(CancelButton, this, [this] { answer(Choice::Cancel); });
+    onClick(CmdButton[0], this, [this] { answer(Choice::Extra0); });
+    onClick(CmdButton[1], this, [this] { answer(Choice::Extra1); });
+    on(DTPicker1, &DateBox::edited, this, [this] {
+        sCheckItems();
+        if (mode_ == Mode::Due) CmdButton[0]->setEnabled(true);
+    });
+    on(ListView1, &Grid::sorted, this, &dFrmListview::subWriteKolomtext);
+    on(ListView1, &Grid::ticksChanged, this, &dFrmListview::enableOk);
+    on(ListView1, &Grid::rowClicked, this, [this](int position) {
+        if (ticksByDate()) ListView1->setTicked(position, !ListView1->isTicked(position));
+        enableOk();
+    });
+    on(ListView1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!ListView1->hasCheckBoxes()) answer(Choice::Ok);
+    });
+    onKey(ListView1, [this](const QKeyEvent& key) { return ListView1_KeyPress(key); });
+}
+
+dFrmListview::Choice dFrmListview::ask() {
+    choice_ = Choice::Cancel;
+    exec();
+    return choice_;
+}
+
+void dFrmListview::Form_Activate() {
+    if (mode_ != Mode::PickOne) sCheckItems();
+    if (mode_ == Mode::PickOne && !ListView1->current()) ListView1->setCurrentRow(0);
+    search({});
+    subWriteKolomtext();
+    ListView1->setFocus();
+}
+
+void dFrmListview::answer(Choice choice) {
+    const bool needsSelection = !ticksByDate() && !ListView1->hasCheckBoxes();
+    if (choice == Choice::Ok && needsSelection && !ListView1->current()) {
+        tell(this, "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + CancelButton->text());
+        ListView1->setFocus();
+        return;
+    }
+    choice_ = choice;
+    accept();
+}
+
+void dFrmListview::sCheckItems() {
+    if (!ticksByDate()) return OKButton->setEnabled(true);
+    const QDate limit = DTPicker1->value();
+    for (int position = 0; position < ListView1->rowCount(); ++position) {
+        const Row& listed = ListView1->rowAt(position);
+        const QDate date = listed[ListView1->columns().front().field].toDate();
+        const bool marked = mode_ == Mode::Due || listed[markField_].toBool();
+        ListView1->setTicked(position, date.isValid() && date <= limit && marked);
+    }
+    enableOk();
+}
+
+void dFrmListview::enableOk() {
+    const bool needsTick = ticksByDate() || (mode_ == Mode::CallerTicks && ListView1->hasCheckBoxes());
+    OKButton->setEnabled(!needsTick || !ListView1->tickedRows().isEmpty());
+}
+
+void dFrmListview::subWriteKolomtext() {
+    const QString& heading = ListView1->columns().at(std::max(ListView1->sortColumn(), 0)).caption;
+    LblFind[2]->setText("Gesorteerd op kolom " + heading + "\nKlik op een kolomkop om een kolom te sorteren");
+}
+
+bool dFrmListview::ListView1_KeyPress(const QKeyEvent& key) {
+    const QString typed = LblFind[0]->text();
+    if (key.key() == Qt::Key_Backspace) {
+        search(typed.left(typed.size() - 1));
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        search({});
+        return !typed.isEmpty();
+    }
+    if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+    // The space bar ticks the row, except in the middle of a search text that goes on with a blank.
+    if (key.key() == Qt::Key_Space && ListView1->hasCheckBoxes() &&
+        (typed.isEmpty() || ListView1->findPrefix(typed + " ") < 0)) {
+        search({});
+        return false;
+    }
+    if (key.text().front() <= u'z') search(typed + key.text());
+    return true;
+}
+
+void dFrmListview::search(const QString& text) {
+    LblFind[0]->setText(text);
+    if (text.isEmpty()) return LblFind[1]->clear();
+
+    const int match = ListView1->findPrefix(text);
+    ListView1->setCurrentRow(match);
+    if (match < 0) return LblFind[1]->setText("Niet gevonden, druk op Backspace of Escape om zoekveld leeg te maken");
+    LblFind[1]->setText("Druk op Backspace of Escape om zoekveld leeg te maken");
+    OKButton->setEnabled(true);
+}
+
+}  // namespace bx

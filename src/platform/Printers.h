@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace bx {
+
+/// The printer that every installation has: it asks for a file name.
+inline constexpr char PdfPrinter[] = "PDF-bestand";
+
+/// The system's printers in the system's order, then the PDF printer.
+QStringList printerNames();
+QString defaultPrinterName();
+
+}  // namespace bx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace bx {
+
+/// The line break of stored texts and written files.
+inline constexpr char CrLf[] = "\r\n";
+
+/// Text without case and accents: the form in which names are sorted and searched.
+QString nameKey(const QString& text);
+/// Orders names regardless of case, with "É" among the "E"s. Negative, zero or positive.
+int compareNames(const QString& a, const QString& b);
+/// Equality as the database has it for keys and codes: regardless of case.
+bool sameText(QStringView a, QStringView b);
+
+QString withCrLf(QString text);
+QString withLf(QString text);
+QString trimmedLeft(const QString& text);
+
+/// Reads UTF-8 when the bytes are valid as such, and Windows-1252 otherwise.
+QString decodeText(QByteArrayView bytes);
+/// A character outside Windows-1252 becomes its base letter or "?".
+QByteArray toWindows1252(const QString& text);
+
+}  // namespace bx

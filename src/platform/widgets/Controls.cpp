@@ -1,0 +1,182 @@
+#include "platform/widgets/Controls.h"
+
+#include "platform/Files.h"
+#include "platform/Launch.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <limits>
+
+namespace bx {
+namespace {
+
+bool isDark(QColor color) {
+    return qGray(color.rgb()) < 140;
+}
+
+}  // namespace
+
+QString element(const QString& array, int index) {
+    return array + "_" + QString::number(index);
+}
+
+QPushButton* button(const QString& name, const QString& caption, const QString& toolTip) {
+    auto* control = named(name, new QPushButton(caption));
+    control->setAutoDefault(false);
+    control->setToolTip(toolTip);
+    return control;
+}
+
+QToolButton* iconButton(const QString& name, const QString& picture, const QString& toolTip) {
+    auto* control = named(name, new QToolButton);
+    control->setIcon(icon(picture));
+    control->setToolTip(toolTip);
+    control->setAccessibleName(toolTip);
+    return control;
+}
+
+QCheckBox* checkBox(const QString& name, const QString& caption) {
+    return named(name, new QCheckBox(caption));
+}
+
+QRadioButton* option(const QString& name, const QString& caption) {
+    return named(name, new QRadioButton(caption));
+}
+
+QLineEdit* textBox(const QString& name, int maxLength) {
+    auto* box = named(name, new QLineEdit);
+    box->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+    return box;
+}
+
+QLineEdit* passwordBox(const QString& name) {
+    QLineEdit* box = textBox(name);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet("lineedit-password-character: 42");  // "*"
+    return box;
+}
+
+QProgressBar* progressBar(const QString& name) {
+    auto* bar = named(name, new QProgressBar);
+    bar->setTextVisible(false);
+    bar->hide();
+    return bar;
+}
+
+QLabel* label(const QString& name, const QString& text) {
+    auto* control = named(name, new QLabel);
+    control->setTextFormat(Qt::PlainText);
+    control->setText(text);
+    return control;
+}
+
+QLabel* paragraph(const QString& name, const QString& text) {
+    QLabel* control = label(name, text);
+    control->setWordWrap(true);
+    return control;
+}
+
+QLabel* heading(const QString& name, const QString& text) {
+    QLabel* control = bold(label(name, text));
+    QFont font = control->font();
+    font.setPointSizeF(font.pointSizeF() * 1.8);
+    control->setFont(font);
+    return control;
+}
+
+QLabel* webLink(const QString& name, const QString& url) {
+    const QString shown = url.section("://", -1).toHtmlEscaped();
+    auto* link = named(name, new QLabel("<a href=\"" + url.toHtmlEscaped() + "\">" + shown + "</a>"));
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(link, &QLabel::linkActivated, link, &OpenUrl);
+    return link;
+}
+
+QLabel* picture(const QString& name, const QString& picture, int size) {
+    QLabel* control = label(name);
+    control->setPixmap(icon(picture).pixmap(size));
+    control->setFixedSize(size, size);
+    return control;
+}
+
+QIcon icon(const QString& picture, QColor ink) {
+    if (!ink.isValid()) ink = QApplication::palette().color(QPalette::ButtonText);
+    QSvgRenderer drawing(readFile(":/icons/" + picture + ".svg").replace("currentColor", ink.name().toLatin1()));
+    QIcon result;
+    for (const int size : {16, 24, 32, 48, 64, 192}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        drawing.render(&painter);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
+
+QColor bgr(quint32 blueGreenRed) {
+    return QColor::fromRgb(qBlue(blueGreenRed), qGreen(blueGreenRed), qRed(blueGreenRed));
+}
+
+quint32 toBgr(QColor color) {
+    return color.blue() << 16 | color.green() << 8 | color.red();
+}
+
+QColor inkOn(QColor background) {
+    return isDark(background) ? Qt::white : Qt::black;
+}
+
+void setBackColor(QWidget* control, QColor color) {
+    QPalette palette;
+    if (color.isValid()) {
+        const bool isBox = control->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractButton*>(control);
+        const auto paint = [&](QPalette::ColorRole back, QPalette::ColorRole text) {
+            for (const auto state : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(state, back, color);
+                palette.setColor(state, text, inkOn(color));
+            }
+        };
+        paint(control->backgroundRole(), control->foregroundRole());
+        if (isBox) paint(QPalette::Base, QPalette::Text);
+    }
+    control->setPalette(palette);
+    if (control->focusPolicy() == Qt::NoFocus) control->setAutoFillBackground(color.isValid());
+}
+
+void setTextColor(QWidget* control, QColor color) {
+    const QPalette theme = QApplication::palette();
+    if (color.isValid() && isDark(theme.color(QPalette::Window)) && isDark(color)) {
+        color = QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), 0.72F);
+    }
+    QPalette palette = control->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        for (const auto state : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(state, role, color.isValid() ? color : theme.color(role));
+        }
+    }
+    control->setPalette(palette);
+}
+
+void setLocked(QWidget* box, bool locked) {
+    box->setProperty("readOnly", locked);
+    setBackColor(box, locked ? QApplication::palette().color(QPalette::Window) : QColor());
+}
+
+void showProgress(QProgressBar* bar, int value, int maximum) {
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+    if (bar->isHidden()) {
+        bar->show();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QApplication::sendPostedEvents(bar->window(), QEvent::UpdateRequest);
+}
+
+void CenterCursor(const QWidget* window) {
+    QCursor::setPos(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)));
+}
+
+}  // namespace bx

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace bx {
+
+// Standard controls, made with their name. The layout that takes a control also owns it.
+
+template <typename Control>
+Control* named(const QString& name, Control* control) {
+    control->setObjectName(name);
+    return control;
+}
+
+/// The name of an element of a control array: "CmdToolbar_3".
+QString element(const QString& array, int index);
+
+QPushButton* button(const QString& name, const QString& caption, const QString& toolTip = {});
+/// A button that shows only a picture of data/icons.
+QToolButton* iconButton(const QString& name, const QString& picture, const QString& toolTip);
+QCheckBox* checkBox(const QString& name, const QString& caption = {});
+QRadioButton* option(const QString& name, const QString& caption);
+/// A `maxLength` of 0 sets no limit.
+QLineEdit* textBox(const QString& name, int maxLength = 0);
+QLineEdit* passwordBox(const QString& name);
+/// Hidden until it is needed.
+QProgressBar* progressBar(const QString& name);
+
+/// Plain text, whatever it looks like.
+QLabel* label(const QString& name, const QString& text = {});
+/// A label that wraps.
+QLabel* paragraph(const QString& name, const QString& text = {});
+/// A large, bold label.
+QLabel* heading(const QString& name, const QString& text);
+/// A web address that opens when it is clicked.
+QLabel* webLink(const QString& name, const QString& url);
+/// A picture of data/icons.
+QLabel* picture(const QString& name, const QString& picture, int size);
+
+/// A picture of data/icons, whose "currentColor" becomes `ink`: by default the colour of text.
+QIcon icon(const QString& picture, QColor ink = {});
+
+/// Makes a box just wide enough for that many characters.
+template <typename Control>
+Control* narrow(Control* box, int characters) {
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(u'0') * characters + 14);
+    return box;
+}
+
+template <typename Control>
+Control* bold(Control* control) {
+    QFont font = control->font();
+    font.setBold(true);
+    control->setFont(font);
+    return control;
+}
+
+/// A colour that is written blue, green, red, as in the settings files: 0x0000FF is red.
+QColor bgr(quint32 blueGreenRed);
+quint32 toBgr(QColor color);
+/// Black or white, whichever reads better on the colour.
+QColor inkOn(QColor background);
+/// Colours a box, button or label and keeps its text readable. An invalid colour brings back the theme's.
+void setBackColor(QWidget* control, QColor color);
+/// The colour is lightened under a dark theme. An invalid colour brings back the theme's.
+void setTextColor(QWidget* control, QColor color);
+/// Makes a text, number, memo, date or time box or a pick list read-only, and grey to show it.
+void setLocked(QWidget* box, bool locked);
+
+/// Moves a progress bar in the middle of a handler. Other events wait, so nothing else starts meanwhile.
+void showProgress(QProgressBar* bar, int value, int maximum);
+/// Puts the mouse pointer in the middle of a window, where the desktop allows it.
+void CenterCursor(const QWidget* window);
+
+}  // namespace bx

@@ -1,0 +1,172 @@
+#include "platform/widgets/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace bx {
+namespace {
+
+enum class Moment { Enter, Leave };
+
+/// Hangs on the box as a child object, so that a panel can set rules before it is part of a window.
+struct BoxRule : QObject {
+    BoxRule(QWidget* box, Moment when, std::function<void()> what, QString where = {})
+        : QObject(box), moment(when), rule(std::move(what)), module(std::move(where)) {}
+
+    Moment moment;
+    std::function<void()> rule;
+    QString module;
+};
+
+void runRules(QWidget* box, Moment moment) {
+    if (!box) return;
+    for (QObject* child : QObjectList(box->children())) {
+        const auto* rule = dynamic_cast<BoxRule*>(child);
+        if (rule && rule->moment == moment) guarded(box, rule->rule, rule->module);
+    }
+}
+
+bool isUsable(const QAbstractButton* button) {
+    return button && button->isVisible() && button->isEnabled();
+}
+
+}  // namespace
+
+Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+Form::~Form() {
+    qApp->disconnect(this);
+}
+
+Form* Form::of(QWidget* control) {
+    for (QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        if (auto* form = qobject_cast<Form*>(widget)) return form;
+        if (widget->isWindow()) break;
+    }
+    return nullptr;
+}
+
+bool Form::unload(CloseReason reason) {
+    return finish(Rejected, reason);
+}
+
+void Form::done(int result) {
+    finish(result, CloseReason::Program);
+}
+
+bool Form::finish(int result, CloseReason reason) {
+    if (closing_) return true;
+    const bool wasOpen = open_;
+    bool allowed = false;
+    guarded(this, [&] { allowed = Form_QueryUnload(reason); });
+    // The answer to the window's question may have been to run its OK, which has closed it already.
+    if (wasOpen && !open_) return true;
+    if (!allowed) return false;
+
+    const QScopedValueRollback busy(closing_, true);
+    open_ = false;
+    currentBox_ = nullptr;
+    QDialog::done(result);
+    emit unloaded();
+    guarded(parentWidget(), [this] { Form_Unload(); });
+    return true;
+}
+
+int Form::exec() {
+    const QScopedValueRollback waiting(blocking_, true);
+    return QDialog::exec();
+}
+
+void Form::setDefaultButton(QPushButton* button) {
+    if (defaultButton_) defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button) button->setDefault(true);
+}
+
+void Form::leaveBoxFor(QAbstractButton* button) {
+    if (button == cancelButton_ || currentBox_ == button) return;
+    const QPointer<QWidget> box = currentBox_;
+    button->setFocus();
+    // An inactive window is not told of focus changes.
+    if (currentBox_ == box) followFocus(button);
+}
+
+void Form::followFocus(QWidget* control) {
+    if (!control || of(control) != this) return;
+    control->installEventFilter(this);
+    if (!open_ || control == this || control == cancelButton_ || control == currentBox_) return;
+    runRules(std::exchange(currentBox_, control), Moment::Leave);
+    if (currentBox_ == control) runRules(control, Moment::Enter);
+}
+
+void Form::setPreferredSize(int width, int height) {
+    preferredSize_ = {width, height};
+    updateGeometry();
+    if (isWindow()) resize(sizeHint());
+    emit preferredSizeChanged();
+}
+
+QSize Form::sizeHint() const {
+    if (!preferredSize_.isValid()) return QDialog::sizeHint();
+    const QSize frame(16, 48);
+    return preferredSize_.boundedTo(screen()->availableSize() - frame).expandedTo(minimumSizeHint());
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (std::exchange(open_, true)) return;
+    later(this, [this] {
+        if (!open_) return;
+        if (!currentBox_) followFocus(focusWidget());
+        Form_Activate();
+    });
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!open_ || finish(Rejected, CloseReason::User));
+}
+
+bool Form::previewKey(const QKeyEvent& key) {
+    bool kept = true;
+    guarded(this, [&] { kept = Form_KeyDown(key); });
+    return kept;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != focusWidget() || watched == this) return false;
+    return previewKey(static_cast<QKeyEvent&>(*event));
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if ((!focusWidget() || focusWidget() == this) && previewKey(*event)) return;
+    if (isEnter(*event)) {
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        if (focused && (qobject_cast<QPushButton*>(focused) || !focused->isCheckable())) {
+            focused->click();
+        } else if (isUsable(defaultButton_)) {
+            defaultButton_->click();
+        } else {
+            focusNextChild();
+        }
+    } else if (event->key() == Qt::Key_Escape) {
+        if (isUsable(cancelButton_)) cancelButton_->click();
+    } else {
+        event->ignore();
+    }
+}
+
+void onLeave(QWidget* box, std::function<void()> rule, const QString& module) {
+    new BoxRule(box, Moment::Leave, std::move(rule), module);
+}
+
+void onEnter(QWidget* box, std::function<void()> rule) {
+    new BoxRule(box, Moment::Enter, std::move(rule));
+}
+
+}  // namespace bx

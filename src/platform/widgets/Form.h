@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/widgets/Guard.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+
+namespace bx {
+
+/// Who asked a window to close: the user with the close box, or the program (OK, Annuleren, a switch of windows).
+enum class CloseReason { User, Program };
+
+/// The base of every window, whether it is a modal dialog or lies on the desktop. The constructor is its load.
+///
+/// accept(), reject() and unload() close it for the program; the close box closes it for the user. Enter presses the
+/// focused or else the default button, and otherwise moves on like Tab. Escape presses the cancel button, if any.
+class Form : public QDialog {
+    Q_OBJECT
+
+public:
+    Form(const QString& name, const QString& caption, QWidget* parent);
+    ~Form() override;
+
+    /// The window that holds the control.
+    static Form* of(QWidget* control);
+
+    /// False when the window refused.
+    bool unload(CloseReason reason = CloseReason::Program);
+    void done(int result) override;
+    int exec() override;
+    /// Whether somebody is waiting in exec().
+    bool isBlocking() const { return blocking_; }
+
+    void setDefaultButton(QPushButton* button);
+    /// Going to this button is not leaving a box, so bad input never stands in the way of cancelling.
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    /// Runs the leave rule of the box that has the focus, because `button` is about to act.
+    void leaveBoxFor(QAbstractButton* button);
+
+    /// The size to open with, where the screen allows it and the layout needs no more.
+    void setPreferredSize(int width, int height);
+    QSize sizeHint() const override;
+
+signals:
+    void unloaded();
+    void preferredSizeChanged();
+
+protected:
+    /// Once per opening, when the window is on the screen.
+    virtual void Form_Activate() {}
+    /// False keeps the window open.
+    virtual bool Form_QueryUnload(CloseReason) { return true; }
+    /// After the window has left the screen.
+    virtual void Form_Unload() {}
+    /// Sees each key before the focused control does; true keeps it.
+    virtual bool Form_KeyDown(const QKeyEvent&) { return false; }
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool finish(int result, CloseReason reason);
+    bool previewKey(const QKeyEvent& key);
+    void followFocus(QWidget* control);
+
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
+    QPointer<QWidget> currentBox_;
+    QSize preferredSize_;
+    bool open_ = false;
+    bool closing_ = false;
+    bool blocking_ = false;
+};
+
+/// A guarded rule for when the focus moves from the box to another control of its window, or a button is about to
+/// act. Dialogs, pop-ups and other programs that take the focus do not count.
+void onLeave(QWidget* box, std::function<void()> rule, const QString& module = {});
+/// A guarded rule for when the focus arrives in the box from another control of its window.
+void onEnter(QWidget* box, std::function<void()> rule);
+
+/// Connects a button's guarded handler; the box that has the focus is left first.
+template <typename Owner, typename Handler>
+void onClick(QAbstractButton* button, Owner* owner, Handler handler, const QString& module = {}) {
+    const auto act = [=] {
+        if (Form* form = Form::of(button)) form->leaveBoxFor(button);
+        if (!button->isEnabled()) return;  // by the leave rule
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            (owner->*handler)();
+        } else {
+            handler();
+        }
+    };
+    on(button, &QAbstractButton::clicked, owner, act, module);
+}
+
+}  // namespace bx

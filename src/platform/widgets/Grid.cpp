@@ -1,0 +1,350 @@
+#include "platform/widgets/Grid.h"
+
+#include "platform/Text.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Guard.h"
+
+#include <QHeaderView>
+#include <QMetaMethod>
+#include <QScopedValueRollback>
+
+#include <numeric>
+
+namespace bx {
+namespace {
+
+constexpr int TypingPauseMs = 1500;
+
+Qt::Alignment alignmentOf(const Column& column) {
+    const bool right = column.right || column.format != NumberFormat::Plain;
+    return Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+}  // namespace
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    explicit Model(Grid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows.size(); }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns.size()); }
+
+    QString text(const Row& row, int column) const {
+        const Column& shown = columns.at(column);
+        return shown.text ? shown.text(row) : displayText(row[shown.field], shown.format);
+    }
+
+    QVariant data(const QModelIndex& cell, int role) const override {
+        // Painting is no place for a message box: a cell that cannot be worked out says so itself.
+        try {
+            return cellData(cell, role);
+        } catch (const std::exception& error) {
+            return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(error.what())) : QVariant();
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical || section >= columnCount()) return {};
+        if (role == Qt::TextAlignmentRole) return alignmentOf(columns[section]).toInt();
+        return role == Qt::DisplayRole ? QVariant(columns[section].caption) : QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& cell) const override {
+        return QAbstractTableModel::flags(cell) | (hasBox(cell) ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    }
+
+    bool setData(const QModelIndex& cell, const QVariant& state, int) override {
+        grid_->setTicked(cell.row(), state.toInt() == Qt::Checked);
+        grid_->tickClicked_ = true;
+        emit grid_->ticksChanged();
+        return true;
+    }
+
+    void reset(const std::function<void()>& change) {
+        beginResetModel();
+        const auto finish = qScopeGuard([this] { endResetModel(); });
+        change();
+        applySort();
+    }
+
+    void rowChanged(int position) { emit dataChanged(index(position, 0), index(position, columnCount() - 1)); }
+
+    Columns columns;
+    RowSet rows;
+    std::vector<int> order;   // from shown position to index in rows
+    std::vector<bool> ticks;  // by index in rows
+    std::function<QColor(const Row&, int)> colorOf;
+    bool checkBoxes = false;
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    SortBy sortBy = SortBy::Value;
+
+private:
+    bool hasBox(const QModelIndex& cell) const { return checkBoxes && cell.column() == 0; }
+
+    QVariant cellData(const QModelIndex& cell, int role) const {
+        const int source = order.at(cell.row());
+        switch (role) {
+            case Qt::DisplayRole: return withLf(text(rows[source], cell.column())).replace(u'\n', u' ');
+            case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
+            case Qt::CheckStateRole:
+                return hasBox(cell) ? QVariant(ticks[source] ? Qt::Checked : Qt::Unchecked) : QVariant();
+            case Qt::BackgroundRole:
+            case Qt::ForegroundRole: {
+                const QColor color = colorOf ? colorOf(rows[source], cell.column()) : QColor();
+                if (!color.isValid()) return {};
+                return role == Qt::BackgroundRole ? color : inkOn(color);
+            }
+            default: return {};
+        }
+    }
+
+    void applySort() {
+        if (sortColumn < 0 || sortColumn >= columnCount()) return;
+        const QString& field = columns[sortColumn].field;
+        Values keys;
+        keys.reserve(rows.size());
+        for (const Row& row : rows) {
+            keys.push_back(sortBy == SortBy::Text || field.isEmpty() ? Value(text(row, sortColumn)) : row[field]);
+        }
+        const int direction = sortOrder == Qt::AscendingOrder ? 1 : -1;
+        std::ranges::stable_sort(order, [&](int a, int b) { return direction * compareValues(keys[a], keys[b]) < 0; });
+    }
+
+    Grid* grid_;
+};
+
+Grid::Grid(const QString& name, Columns columns) : model_(new Model(this)) {
+    setObjectName(name);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setMinimumSectionSize(8);
+    setColumns(std::move(columns));
+
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) { emit rowActivated(cell.row()); });
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& cell) {
+        if (!tickClicked_) emit rowClicked(cell.row());
+    });
+}
+
+void Grid::setColumns(Columns columns) {
+    const QScopedValueRollback fromCode(filling_, true);
+    model_->reset([&] {
+        model_->columns = std::move(columns);
+        model_->sortColumn = -1;
+    });
+    horizontalHeader()->setSortIndicatorShown(false);
+    for (int index = 0; index < model_->columnCount(); ++index) {
+        const int width = model_->columns[index].width;
+        setColumnHidden(index, width == 0);
+        // A heading is never cut off, whatever the font.
+        if (width > 0) setColumnWidth(index, std::max(width, horizontalHeader()->sectionSizeHint(index)));
+    }
+    fitColumns();
+}
+
+void Grid::fitColumns() {
+    std::vector<int> stretching;
+    int last = -1;
+    for (int index = 0; index < model_->columnCount(); ++index) {
+        if (isColumnHidden(index)) continue;
+        last = index;
+        if (columns()[index].stretch) stretching.push_back(index);
+    }
+    if (last < 0) return;
+    if (stretching.empty()) stretching = {last};
+
+    int room = viewport()->width() - horizontalHeader()->length();
+    for (const int index : stretching) room += columnWidth(index);
+    for (const int index : stretching) {
+        const int least = std::max(std::min(columns()[index].width, 120), horizontalHeader()->sectionSizeHint(index));
+        setColumnWidth(index, std::max(least, room / static_cast<int>(stretching.size())));
+    }
+}
+
+const Columns& Grid::columns() const {
+    return model_->columns;
+}
+
+void Grid::setRows(RowSet rows) {
+    const QScopedValueRollback fromCode(filling_, true);
+    model_->reset([&] {
+        model_->rows = std::move(rows);
+        model_->ticks.assign(rowCount(), false);
+        model_->order.resize(rowCount());
+        std::iota(model_->order.begin(), model_->order.end(), 0);
+    });
+}
+
+int Grid::rowCount() const {
+    return model_->rows.size();
+}
+
+const Row& Grid::rowAt(int position) const {
+    return model_->rows[model_->order.at(position)];
+}
+
+QString Grid::textAt(int position, int column) const {
+    return model_->text(rowAt(position), column);
+}
+
+void Grid::setField(int position, const QString& field, const Value& value) {
+    model_->rows[model_->order.at(position)].set(field, value);
+    model_->rowChanged(position);
+}
+
+int Grid::currentRow() const {
+    const QItemSelection selection = selectionModel()->selection();
+    return selection.isEmpty() ? -1 : selection.first().top();
+}
+
+const Row* Grid::current() const {
+    return currentRow() < 0 ? nullptr : &rowAt(currentRow());
+}
+
+void Grid::setCurrentRow(int position) {
+    const QScopedValueRollback fromCode(filling_, true);
+    const QModelIndex cell = model_->index(position, std::max(horizontalHeader()->logicalIndexAt(0), 0));
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (cell.isValid()) scrollTo(cell);
+}
+
+bool Grid::selectKey(const QString& field, const Value& key) {
+    for (int position = 0; position < rowCount(); ++position) {
+        if (sameKey(rowAt(position)[field], key)) {
+            setCurrentRow(position);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Grid::findPrefix(const QString& prefix) const {
+    const QString wanted = nameKey(prefix);
+    for (int position = 0; position < rowCount(); ++position) {
+        if (nameKey(textAt(position, std::max(sortColumn(), 0))).startsWith(wanted)) return position;
+    }
+    return -1;
+}
+
+void Grid::keyboardSearch(const QString& typed) {
+    if (typed.isEmpty() || !typed.front().isPrint()) return;
+    if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(TypingPauseMs)) typed_.clear();
+    sinceTyped_.start();
+    typed_ += typed;
+    const int position = findPrefix(typed_);
+    if (position < 0 || position == currentRow()) return;
+    setCurrentRow(position);
+    emit currentRowChanged(position);
+}
+
+void Grid::setSortable(SortBy by, bool reversible) {
+    model_->sortBy = by;
+    horizontalHeader()->setSectionsClickable(true);
+    on(horizontalHeader(), &QHeaderView::sectionClicked, this, [this, reversible](int column) {
+        const bool reverse = reversible && column == sortColumn() && model_->sortOrder == Qt::AscendingOrder;
+        sortOn(column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
+        emit sorted();
+    });
+}
+
+void Grid::sortOn(int column, Qt::SortOrder order) {
+    const QScopedValueRollback fromCode(filling_, true);
+    const int selected = currentRow() < 0 ? -1 : model_->order[currentRow()];
+    model_->reset([&] {
+        model_->sortColumn = column;
+        model_->sortOrder = order;
+    });
+    horizontalHeader()->setSortIndicator(column, order);
+    horizontalHeader()->setSortIndicatorShown(horizontalHeader()->sectionsClickable());
+    setCurrentRow(static_cast<int>(std::ranges::find(model_->order, selected) - model_->order.begin()));
+}
+
+int Grid::sortColumn() const {
+    return model_->sortColumn;
+}
+
+void Grid::setCheckBoxes(bool shown) {
+    model_->checkBoxes = shown;
+    viewport()->update();
+}
+
+bool Grid::hasCheckBoxes() const {
+    return model_->checkBoxes;
+}
+
+bool Grid::isTicked(int position) const {
+    return model_->ticks[model_->order.at(position)];
+}
+
+void Grid::setTicked(int position, bool ticked) {
+    model_->ticks[model_->order.at(position)] = ticked;
+    model_->rowChanged(position);
+}
+
+RowSet Grid::tickedRows() const {
+    RowSet ticked(model_->rows.columns());
+    for (int position = 0; position < rowCount(); ++position) {
+        if (isTicked(position)) ticked.append(rowAt(position));
+    }
+    return ticked;
+}
+
+void Grid::setBackColors(std::function<QColor(const Row&, int)> colorOf) {
+    model_->colorOf = std::move(colorOf);
+    viewport()->update();
+}
+
+QSize Grid::sizeHint() const {
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const Column& column : columns()) width += column.width;
+    return {width, 7 * verticalHeader()->defaultSectionSize()};
+}
+
+void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (!filling_) emit currentRowChanged(currentRow());
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const int position = currentRow();
+    const int key = event->key();
+    if (isEnter(*event)) {
+        if (position < 0 || !isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated))) return event->ignore();
+        emit rowActivated(position);
+    } else if (key == Qt::Key_Space && hasCheckBoxes() && position >= 0) {
+        setTicked(position, !isTicked(position));
+        emit ticksChanged();
+    } else if (rowCount() > 0 && (key == Qt::Key_Home || key == Qt::Key_End || (position < 0 && key == Qt::Key_Down))) {
+        setCurrentRow(key == Qt::Key_End ? rowCount() - 1 : 0);
+        if (currentRow() != position) emit currentRowChanged(currentRow());
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    tickClicked_ = false;
+    const bool besideRows = !indexAt(event->pos()).isValid();
+    QTableView::mouseReleaseEvent(event);
+    if (besideRows && event->button() == Qt::LeftButton) emit blankClicked();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+}  // namespace bx

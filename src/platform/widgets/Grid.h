@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/Locale.h"
+#include "platform/RowSet.h"
+
+#include <QElapsedTimer>
+#include <QTableView>
+
+#include <functional>
+
+namespace bx {
+
+struct Column {
+    QString field;
+    QString caption;
+    int width = 100;                            ///< pixels; 0 hides the column
+    NumberFormat format = NumberFormat::Plain;  ///< any other format also aligns right
+    bool right = false;
+    bool stretch = false;                     ///< takes the spare width; without any, the last column does
+    std::function<QString(const Row&)> text;  ///< replaces the field's own text
+};
+using Columns = std::vector<Column>;
+
+/// A read-only list over a row set, one row selected at a time. Positions count the rows as they are shown, from 0.
+/// Its signals report what the user does, never what code does. Typing selects by the first letters.
+class Grid : public QTableView {
+    Q_OBJECT
+
+public:
+    enum class SortBy { Value, Text };
+
+    explicit Grid(const QString& name, Columns columns = {});
+
+    void setColumns(Columns columns);
+    const Columns& columns() const;
+    /// Keeps the sort order, and selects and ticks nothing.
+    void setRows(RowSet rows);
+    int rowCount() const;
+    const Row& rowAt(int position) const;
+    QString textAt(int position, int column) const;
+    void setField(int position, const QString& field, const Value& value);
+
+    /// -1 when no row is selected.
+    int currentRow() const;
+    /// The selected row, or null. It lives until the rows are replaced.
+    const Row* current() const;
+    /// Scrolls it into view; a position outside the list selects nothing.
+    void setCurrentRow(int position);
+    /// Selects the first row with that key; false, and no change, when there is none.
+    bool selectKey(const QString& field, const Value& key);
+    /// The first row whose text in the sort column, or else the first column, begins so; -1 when there is none.
+    int findPrefix(const QString& prefix) const;
+
+    /// Lets a click on a heading sort, and a second click reverse the order when `reversible`.
+    void setSortable(SortBy by = SortBy::Value, bool reversible = true);
+    /// Stable.
+    void sortOn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    /// -1 while the rows are in the order they were given.
+    int sortColumn() const;
+
+    /// Every row has a tick, also while no check boxes are shown.
+    void setCheckBoxes(bool shown);
+    bool hasCheckBoxes() const;
+    bool isTicked(int position) const;
+    void setTicked(int position, bool ticked);
+    RowSet tickedRows() const;
+
+    /// The colour of a cell; invalid for the normal one.
+    void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
+
+    void keyboardSearch(const QString& typed) override;
+    QSize sizeHint() const override;
+
+signals:
+    /// Not for a click on the check box.
+    void rowClicked(int position);
+    /// A double click, or Enter. While nobody listens, Enter goes to the window.
+    void rowActivated(int position);
+    void currentRowChanged(int position);
+    /// A click beside the rows.
+    void blankClicked();
+    void ticksChanged();
+    void sorted();
+
+protected:
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Model;
+    void fitColumns();
+
+    Model* model_;
+    QString typed_;
+    QElapsedTimer sinceTyped_;
+    bool filling_ = false;
+    bool tickClicked_ = false;
+};
+
+}  // namespace bx

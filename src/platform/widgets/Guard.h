@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QObject>
+
+#include <concepts>
+#include <functional>
+
+namespace bx {
+
+/// Runs a handler and shows its failure, once: the description and, when one is given, a line "Module: …".
+/// Returns whether the handler got to its end.
+bool guarded(QObject* owner, const std::function<void()>& handler, const QString& module = {});
+
+/// connect() with the guard around the handler, which is a member function of `owner` or any callable and may leave
+/// out the signal's last arguments. Every handler is connected this way, so no exception crosses the event loop.
+template <typename Sender, typename Signal, typename Owner, typename Handler>
+void on(Sender* sender, Signal signal, Owner* owner, Handler handler, const QString& module = {}) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        on(sender, signal, owner, std::bind_front(handler, owner), module);
+    } else {
+        // clang-format off
+        QObject::connect(sender, signal, owner, [=]<typename... Arguments>(const Arguments&... arguments) -> void
+            requires std::invocable<const Handler&, const Arguments&...> {
+                guarded(owner, [&] { handler(arguments...); }, module);
+            });
+        // clang-format on
+    }
+}
+
+/// Runs the handler, guarded, once the current one has returned; not at all when `owner` is gone by then.
+void later(QObject* owner, std::function<void()> handler);
+
+/// Lets a guarded handler see events of one type before `watched` does. It returns true to keep the event.
+void onEvent(QObject* watched, QEvent::Type type, std::function<bool(QEvent&)> handler);
+/// The same for key presses.
+void onKey(QWidget* watched, std::function<bool(const QKeyEvent&)> handler);
+
+inline bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace bx

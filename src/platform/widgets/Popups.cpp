@@ -1,0 +1,70 @@
+#include "platform/widgets/Popups.h"
+
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Layout.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QHeaderView>
+#include <QScreen>
+
+namespace bx {
+namespace {
+
+constexpr int MaxVisibleRows = 12;
+
+class Popup : public QDialog {
+public:
+    Popup(QWidget* anchor, QWidget* content) : QDialog(anchor, Qt::Popup), anchor_(anchor) {
+        setObjectName(content->objectName());
+        setLayout(column({content}));
+        layout()->setContentsMargins({});
+        content->setFocus();
+    }
+
+    /// Below the anchor, or above it where the screen ends.
+    bool choose(QSize wanted) {
+        const QRect screen = anchor_->screen()->availableGeometry();
+        QRect place(anchor_->mapToGlobal(QPoint(0, anchor_->height())), wanted.boundedTo(screen.size()));
+        if (place.bottom() > screen.bottom()) place.moveBottom(anchor_->mapToGlobal(QPoint()).y() - 1);
+        place.moveRight(std::min(place.right(), screen.right()));
+        place.moveTop(std::max(place.top(), screen.top()));
+        setGeometry(place);
+        return exec() == Accepted;
+    }
+
+private:
+    QWidget* anchor_;
+};
+
+}  // namespace
+
+std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
+                           const Value& startKey) {
+    auto* list = new Grid(name, columns);
+    Popup popup(anchor, list);
+    list->setRows(rows);
+    list->setSortable();
+    if (startKey.isNull() || !list->selectKey(columns.front().field, startKey)) list->setCurrentRow(0);
+    QObject::connect(list, &Grid::rowClicked, &popup, &QDialog::accept);
+    QObject::connect(list, &Grid::rowActivated, &popup, &QDialog::accept);
+
+    const int height = list->horizontalHeader()->sizeHint().height() + 2 * list->frameWidth() +
+                       std::clamp(rows.size(), 1, MaxVisibleRows) * list->verticalHeader()->defaultSectionSize();
+    const int width = std::max(list->sizeHint().width(), anchor->width());
+    if (!popup.choose({width, height}) || !list->current()) return std::nullopt;
+    return *list->current();
+}
+
+std::optional<QDate> pickDate(QWidget* anchor, QDate start) {
+    auto* calendar = named("MonthView1", new QCalendarWidget);
+    Popup popup(anchor, calendar);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setSelectedDate(start);
+    QObject::connect(calendar, &QCalendarWidget::clicked, &popup, &QDialog::accept);
+    QObject::connect(calendar, &QCalendarWidget::activated, &popup, &QDialog::accept);
+    if (!popup.choose(calendar->sizeHint())) return std::nullopt;
+    return calendar->selectedDate();
+}
+
+}  // namespace bx

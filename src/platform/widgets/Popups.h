@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/widgets/Grid.h"
+
+#include <optional>
+
+namespace bx {
+
+// Pop-ups at a control. They wait for a click or Enter; Escape or a click elsewhere gives nothing.
+
+/// A list, in a pop-up of the same name, that starts on the row whose first column holds `startKey`.
+std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
+                           const Value& startKey = {});
+/// A calendar, in a pop-up named "MonthView1".
+std::optional<QDate> pickDate(QWidget* anchor, QDate start);
+
+}  // namespace bx

@@ -1,0 +1,114 @@
+#include "shell/Program.h"
+
+#include "bookkeeping/rules/Ledger.h"
+#include "core/Identity.h"
+#include "core/rules/MasterTables.h"
+#include "core/windows/Help.h"
+#include "platform/Files.h"
+#include "platform/Printers.h"
+#include "shell/commands/Commands.h"
+#include "shell/rules/Startup.h"
+#include "shell/windows/frmLogin.h"
+
+#include <QApplication>
+
+namespace bx {
+namespace {
+
+void notifyUser(const QString& text) {
+    tell(nullptr, text);
+}
+
+}  // namespace
+
+Program::Program(Context& context) : context_(context) {}
+
+Program::~Program() = default;
+
+bool Program::start() {
+    QString step;  // support knows the stages of start-up by these numbers
+    try {
+        if (!claimDataDirectory()) return false;
+        step = "2";
+        help_ = std::make_unique<Help>(pathIn(context_.programDir, HelpFileName));
+        step = "4";
+        openMainDatabase(context_);
+        step = "6";
+        loadMainWindow();
+        context_.gdatInvoiceDate = context_.today();
+        step = "10";
+        context_.gdatClosingDate = readClosingDate(context_.gcnMain);
+        step = "13";
+        loadDefaultBranch(context_, notifyUser);
+        step = "14";
+        loadDefaultStatusAndVat(context_, notifyUser);
+        context_.gstrPrinter = defaultPrinterName();
+        RepairEntryBranches(context_.gcnMain, context_.gstrDefaultPraktijk);
+        RepairLedgerPeriods(context_.gcnMain);
+    } catch (const std::exception& error) {
+        tell(nullptr, describe(error) + "\nModule: Main\nRegel: " + step);
+        return false;
+    }
+    return showLogin();
+}
+
+bool Program::claimDataDirectory() {
+    const AppFilesCheck files = CheckAppFiles(context_.programDir);
+    context_.gstrDataDir = files.dataDir;
+    if (files.missing == Missing::Essential) {
+        tell(nullptr, "De programma database kan niet gevonden worden", {}, Icon::Critical);
+        return false;
+    }
+    lockFile_ = std::make_unique<QLockFile>(files.dataDir + LockFileName);
+    lockFile_->setStaleLockTime(0);  // a lock is stale only when its process is gone
+    if (lockFile_->tryLock()) return true;
+    if (lockFile_->error() != QLockFile::LockFailedError) {
+        throw Error("In de map " + files.dataDir + " kan niet worden geschreven");
+    }
+    tell(nullptr, QString("%1 is al gestart met de gegevens in %2").arg(ProgramTitle, files.dataDir), {},
+         Icon::Information);
+    return false;
+}
+
+void Program::loadMainWindow() {
+    desktop_ = std::make_unique<MdiDesktop>(context_);
+    connect(desktop_.get(), &MdiDesktop::ended, this, &Program::ended);
+    desktop_->bind("moLock", [this] { lock(); });
+    addCommands(*desktop_);
+}
+
+bool Program::showLogin() {
+    try {
+        if (!gblnSessionActive)
+            prepareFirstLogin(context_, [](const QString& text) { tell(nullptr, text, {}, Icon::Information); });
+        login_ = std::make_unique<frmLogin>(context_, gblnSessionActive ? frmLogin::Mode::Lock : frmLogin::Mode::First);
+    } catch (const std::exception& error) {
+        tell(nullptr, describe(error) + "\nDe applicatie wordt nu afgesloten");
+        return false;
+    }
+    on(login_.get(), &QDialog::accepted, this, &Program::enter);
+    connect(login_.get(), &QDialog::rejected, this, &Program::ended);
+    login_->show();
+    return true;
+}
+
+void Program::lock() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowFlags().testFlag(Qt::Popup)) continue;
+        hiddenByLock_ << window;
+        window->hide();
+    }
+    if (!showLogin()) emit ended();
+}
+
+void Program::enter() {
+    QWidget* window = desktop_->mainWindow();
+    window->show();
+    window->activateWindow();
+    for (QWidget* hidden : std::exchange(hiddenByLock_, {})) {
+        if (hidden) hidden->show();
+    }
+    if (!std::exchange(gblnSessionActive, true)) desktop_->ArrangeDesktop();
+}
+
+}  // namespace bx

@@ -1,0 +1,296 @@
+#include "shell/windows/MdiDesktop.h"
+
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace bx {
+namespace {
+
+struct PanelSetting {
+    PanelKind kind;
+    const char* key;
+    const char* fallback;
+};
+constexpr std::array PanelSettings{
+    PanelSetting{PanelKind::Invoices, "Facturen", "0"}, PanelSetting{PanelKind::Appointments, "Afspraken", "0"},
+    PanelSetting{PanelKind::Links, "KoppelAdres", "1"}, PanelSetting{PanelKind::Projects, "Projecten", "0"}};
+
+/// The object names of the work windows, in the order of WorkWindow.
+constexpr std::array WorkWindowNames{
+    "", "frmAdres", "FrmGenereren", "frmFinBoeking", "FrmStamDefaults", "frmStamgegevensX", "FrmProjectCourse"};
+
+/// The frame of a window on the desktop. Its close box asks the window.
+class ChildFrame : public QMdiSubWindow {
+public:
+    explicit ChildFrame(Form* form) : form_(form) { setWidget(form); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        form_->unload(CloseReason::User);
+    }
+
+private:
+    Form* form_;
+};
+
+QMdiSubWindow* frameOf(const Form* form) {
+    return qobject_cast<QMdiSubWindow*>(form->parentWidget());
+}
+
+QSize roomIn(const QMdiArea& area) {
+    return area.maximumViewportSize() - QSize(2 * DesktopMargin, 2 * DesktopMargin);
+}
+
+/// `place` is on the desktop itself, which may have been scrolled.
+void putAt(const QMdiArea& area, const Form* form, QRect place) {
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
+    QMdiSubWindow* frame = frameOf(form);
+    if (!frame->isMaximized()) frame->setGeometry({place.topLeft(), place.size().expandedTo(frame->minimumSizeHint())});
+}
+
+}  // namespace
+
+MdiDesktop::MdiDesktop(Context& context) : context_(context) {
+    window_.area->setBackground(bgr(context.ReadIniNumber("Screens", "BackColor", "&H00004000")));
+    for (const AddressFilter filter : {AddressFilter::Current, AddressFilter::All, AddressFilter::Old}) {
+        window_.action(element("moAdressSel", static_cast<int>(filter)))->setCheckable(true);
+    }
+    markFilter(AddressFilter::Current);
+
+    Timer1.setSingleShot(true);
+    on(&Timer1, &QTimer::timeout, &window_, [this] { Timer1_Timer(); });
+    on(&window_, &FrmMDI::activated, this, &MdiDesktop::refreshPanels);
+    onEvent(window_.area, QEvent::Resize, [this](QEvent&) {
+        fitWindows();
+        return false;
+    });
+}
+
+MdiDesktop::~MdiDesktop() {
+    // The windows refer to this desktop, so they go while it is still whole.
+    panels_.clear();
+    filling_.clear();
+    for (Form* form : std::exchange(forms_, {})) delete form;
+}
+
+void MdiDesktop::adopt(Form* form, Placement placement) {
+    forms_ << form;
+    connect(form, &Form::unloaded, this, [this, form] { forget(form); });
+    if (placement == Placement::Floating || placement == Placement::Exclusive) {
+        form->setParent(&window_, form->windowFlags());
+        form->setModal(placement == Placement::Exclusive);
+        form->show();
+        return;
+    }
+
+    auto* frame = new ChildFrame(form);
+    window_.area->addSubWindow(frame);
+    const auto fit = [this, form, frame, placement] {
+        frame->layout()->invalidate();
+        const QSize room = roomIn(*window_.area);
+        const QSize size = placement == Placement::Filling ? room : frame->sizeHint().boundedTo(room);
+        putAt(*window_.area, form, {QPoint(DesktopMargin, DesktopMargin), size});
+    };
+    connect(form, &Form::preferredSizeChanged, frame, fit);
+    if (placement == Placement::Filling) filling_ << form;
+    frame->show();
+    fit();
+}
+
+void MdiDesktop::forget(Form* form) {
+    forms_.removeOne(form);
+    filling_.removeOne(form);
+    for (auto& [kind, panel] : panels_) {
+        if (panel.open == form) panel.open = nullptr;
+    }
+    QWidget* outermost = form;
+    if (QMdiSubWindow* frame = frameOf(form)) {
+        frame->hide();
+        window_.area->removeSubWindow(frame);
+        frame->setParent(&window_);
+        outermost = frame;
+    }
+    outermost->deleteLater();
+
+    if (form != card_) return;
+    card_ = nullptr;
+    for (auto& [kind, panel] : panels_) {
+        if (panel.open) panel.open->unload();
+    }
+    EnablePanelButtons(false);
+}
+
+void MdiDesktop::bringToFront(Form* form) {
+    if (QMdiSubWindow* frame = frameOf(form)) {
+        if (frame->isMinimized()) frame->showNormal();
+        window_.area->setActiveSubWindow(frame);
+        if (QWidget* control = form->focusWidget()) control->setFocus();
+    } else {
+        form->raise();
+        form->activateWindow();
+    }
+}
+
+void MdiDesktop::fitWindows() {
+    for (const Form* form : std::as_const(filling_)) {
+        putAt(*window_.area, form, {QPoint(DesktopMargin, DesktopMargin), roomIn(*window_.area)});
+    }
+    for (const auto& [kind, panel] : panels_) {
+        if (panel.open)
+            putAt(*window_.area, panel.open, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
+    }
+}
+
+bool MdiDesktop::unloadWindow(WorkWindow which) {
+    const auto form = std::ranges::find(forms_, WorkWindowNames.at(static_cast<size_t>(which)), &QObject::objectName);
+    return form == forms_.end() || (*form)->unload();
+}
+
+bool MdiDesktop::unloadWindows(std::initializer_list<WorkWindow> windows) {
+    const QScopedValueRollback switching(gblnUnloading, true);
+    return std::ranges::all_of(windows, [this](WorkWindow which) { return unloadWindow(which); });
+}
+
+bool MdiDesktop::sUnloadAll(WorkWindow except) {
+    for (size_t number = 1; number < WorkWindowNames.size(); ++number) {
+        const auto which = static_cast<WorkWindow>(number);
+        if (which != except && !unloadWindows({which})) return false;
+    }
+    return true;
+}
+
+bool MdiDesktop::closeAllWindows() {
+    const QScopedValueRollback switching(gblnUnloading, true);
+    // The latest first, so that the card is still there when a work window refuses.
+    while (!forms_.isEmpty()) {
+        if (!forms_.last()->unload(CloseReason::User)) return false;
+    }
+    return true;
+}
+
+void MdiDesktop::setAddressCard(std::function<AddressCard*()> make) {
+    makeCard_ = std::move(make);
+    bind("MoPatientKrt", [this] { backToDesktop(); });
+    bind("moStandaardSchermen", [this] { storePanelLayout(); });
+    for (const AddressFilter filter : {AddressFilter::Current, AddressFilter::All, AddressFilter::Old}) {
+        bind(element("moAdressSel", static_cast<int>(filter)), [this, filter] { setAddressFilter(filter); });
+    }
+}
+
+AddressCard* MdiDesktop::openCard() {
+    if (card_ || !makeCard_) return card_;
+    markFilter(AddressFilter::Current);
+    card_ = makeCard_();
+    EnablePanelButtons(true);
+    adopt(card_, Placement::Child);
+    cardSize_ = frameOf(card_)->size();
+    return card_;
+}
+
+void MdiDesktop::ArrangeDesktop() {
+    if (!openCard()) return;
+    putAt(*window_.area, card_, {QPoint(DesktopMargin, DesktopMargin), frameOf(card_)->size()});
+    for (const auto& [kind, key, fallback] : PanelSettings) {
+        if (context_.ReadIniNumber("Screens", key, fallback) == 1 && panels_.contains(kind)) openPanel(kind);
+    }
+    bringToFront(card_);
+
+    const QString caption = context_.projectNoun() + "en, cursussen en abonnementen";
+    window_.CmdToolbar(static_cast<int>(PanelKind::Projects))->setToolTip("Open/sluit overzichtscherm " + caption);
+    window_.action("moView_8")->setText(caption);
+}
+
+void MdiDesktop::returnToDesktop() {
+    if (gblnUnloading) return;
+    // A card that loads moves to its first relation.
+    const RelationNr relation = context_.gintAdresnummer;
+    ArrangeDesktop();
+    if (relation != 0 && relation != context_.gintAdresnummer) showRelation(relation);
+    refreshPanels();
+}
+
+void MdiDesktop::backToDesktop() {
+    using enum WorkWindow;
+    if (unloadWindows({Genereren, Stamgegevens, FinBoeking, StamDefaults})) returnToDesktop();
+}
+
+void MdiDesktop::showRelation(RelationNr relation) {
+    if (openCard()) card_->showRelation(relation);
+}
+
+void MdiDesktop::pageAddressCard(bool forward) {
+    if (!card_) return;
+    bringToFront(card_);
+    card_->page(forward);
+}
+
+void MdiDesktop::markFilter(AddressFilter filter) {
+    filter_ = filter;
+    for (const AddressFilter other : {AddressFilter::Current, AddressFilter::All, AddressFilter::Old}) {
+        window_.action(element("moAdressSel", static_cast<int>(other)))->setChecked(other == filter);
+    }
+}
+
+void MdiDesktop::setAddressFilter(AddressFilter filter) {
+    if (!openCard()) return;
+    const bool changed = filter != filter_;
+    markFilter(filter);
+    if (changed) card_->setFilter(filter);
+}
+
+void MdiDesktop::setPanel(PanelKind kind, std::function<Panel*()> make) {
+    panels_[kind].make = std::move(make);
+    bind(element("moView", static_cast<int>(kind)), [this, kind] { togglePanel(kind); });
+}
+
+void MdiDesktop::openPanel(PanelKind kind) {
+    PanelSlot& panel = panels_.at(kind);
+    if (!panel.open) {
+        panel.open = panel.make();
+        adopt(panel.open, Placement::Child);
+        panel.open->refresh();
+    }
+    putAt(*window_.area, panel.open, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
+    bringToFront(panel.open);
+}
+
+void MdiDesktop::togglePanel(PanelKind kind) {
+    if (Panel* open = panels_.at(kind).open) {
+        open->unload();
+        return;
+    }
+    // These two share one place.
+    if (kind == PanelKind::Invoices || kind == PanelKind::Appointments) {
+        const auto other = panels_.find(kind == PanelKind::Invoices ? PanelKind::Appointments : PanelKind::Invoices);
+        if (other != panels_.end() && other->second.open) other->second.open->unload();
+    }
+    openPanel(kind);
+}
+
+void MdiDesktop::storePanelLayout() {
+    if (!confirm(&window_, "Huidige indeling van de schermen als standaard instellen?", "Instellen schermen")) return;
+    context_.WriteIni("Screens", "Adreskaart", card_ ? "1" : "0");
+    for (const PanelSetting& setting : PanelSettings) {
+        const bool open = panels_.contains(setting.kind) && panels_.at(setting.kind).open;
+        context_.WriteIni("Screens", setting.key, open ? "1" : "0");
+    }
+}
+
+void MdiDesktop::EnablePanelButtons(bool enable) {
+    window_.EnablePanelButtons(enable);
+    for (const auto& [kind, panel] : panels_) {
+        if (panel.open) frameOf(panel.open)->setEnabled(enable);
+    }
+}
+
+void MdiDesktop::Timer1_Timer() {
+    window_.LblMessage->clear();
+    for (const auto& [kind, panel] : panels_) {
+        if (panel.open) panel.open->refresh();
+    }
+}
+
+}  // namespace bx

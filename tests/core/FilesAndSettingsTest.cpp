@@ -1,0 +1,95 @@
+#include "core/rules/Settings.h"
+#include "support/Practice.h"
+
+#include <QProcess>
+
+namespace bx::test {
+
+using FilesAndSettings = Practice;
+
+TEST_F(FilesAndSettings, TheFirstReaderOfAKeyFixesItsValue) {
+    const QString ini = file("test.ini");
+    writeFile(ini, "; uitleg\n[Een]\nvraag = ?\nleeg=\nlang=" + QByteArray(300, 'x') + "\n\n[Twee]\nruw= >: <;0,0 \n");
+    EXPECT_EQ(ReadIni("EEN", "nieuw", "a\r\nb", ini), "a  b");
+    EXPECT_EQ(ReadIni("een", "NIEUW", "anders", ini), "a  b");
+    EXPECT_EQ(ReadIni("Een", "vraag", "7", ini), "7");
+    EXPECT_EQ(ReadIni("Een", "leeg", "7", ini), "");
+    EXPECT_EQ(ReadIni("Een", "lang", "", ini).size(), 254);
+    EXPECT_EQ(ReadIni("Twee", "ruw", "", ini), ">: <;0,0");
+    EXPECT_TRUE(readFile(ini).startsWith("; uitleg\r\n[Een]\r\nvraag =7\r\n"));
+    EXPECT_THROW(WriteIni(file("geen/map.ini"), "Een", "a", "b"), FileError);
+}
+
+TEST_F(FilesAndSettings, FilesAreFoundInAnyCaseAndTheUsersTemplateWins) {
+    QFile::rename(file("BX.ini"), file("bx.INI"));
+    context.WriteIni("Defaults", "duur", "45");
+    EXPECT_EQ(context.ReadIniNumber("Defaults", "Duur", "60"), 45);
+    EXPECT_FALSE(QFile::exists(file("BX.ini")));
+
+    EXPECT_EQ(context.FindUserFile("\\INVOICE01.RPT"), file("invoice01.rpt"));
+    MakePath(file("user"));
+    writeFile(file("user/Invoice01.rpt"), "{}");
+    EXPECT_EQ(context.FindUserFile("invoice01.rpt"), file("user/Invoice01.rpt"));
+    EXPECT_EQ(context.FindUserFile("onbekend.rpt"), "");
+}
+
+TEST_F(FilesAndSettings, AProtectedInstallationGetsADataDirectoryOfItsOwn) {
+    const QString installed = QDir::homePath() + "/.local/opt/Brelafonix";
+    const QString data = QDir::homePath() + "/.local/share/Brelafonix/";
+    MakePath(installed);
+    MakePath(data);
+    for (const AppFile one : AllAppFiles) copyFile(context.path(one), installed + "/" + AppFileName(one));
+    writeFile(data + "bx_dbv01.MDB", "eigen gegevens");
+
+    const AppFilesCheck check = CheckAppFiles(installed);
+    EXPECT_EQ(check.dataDir, data);
+    EXPECT_EQ(check.missing, Missing::None);
+    EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(readFile(data + "bx_dbv01.MDB"), "eigen gegevens");
+}
+
+TEST_F(FilesAndSettings, TheBackupListFollowsTheDataDirectoryAndKeepsTheUsersEntries) {
+    const QString ini = context.path(AppFile::BackupTool);
+    writeFile(ini, "[Basic settings]\nAantalFiles=2\n[Backupfiles]\nBackUpfile1=/eigen/brief.odt\n"
+                   "BackUpfile2=C:\\Oud\\bx_dbv01.mdb\n");
+    QFile::remove(file("Update.ini"));
+    EXPECT_EQ(CheckAppFiles(folder.path()).missing, Missing::Other);
+
+    EXPECT_EQ(ReadIni("Basic settings", "AantalFiles", "", ini), "9");
+    EXPECT_EQ(ReadIni("Basic settings", "dirfrom", "", ini), folder.path() + "/");
+    EXPECT_EQ(ReadIni("Backupfiles", "BackUpfile1", "", ini), "/eigen/brief.odt");
+    EXPECT_EQ(ReadIni("Backupfiles", "BackUpfile2", "", ini), file("BX_DBv01.mdb"));
+    EXPECT_EQ(ReadIni("Backupfiles", "BackUpfile9", "", ini), file("BX_sources.BXD"));
+}
+
+TEST_F(FilesAndSettings, InstallingAgainReplacesTheProgramButNoData) {
+    const QString target = file("portable");
+    MakePath(target);
+    const QStringList own{"Installation.ini", "BX_DBv01.mdb", "BX.INI"};
+    for (const QString& name : own + QStringList{"BX"}) writeFile(target + "/" + name, "eigen");
+
+    QProcess install;
+    install.start(BX_CMAKE, {"--install", BX_BUILD_DIR, "--prefix", target});
+    ASSERT_TRUE(install.waitForFinished() && install.exitCode() == 0) << install.readAllStandardError().constData();
+    for (const QString& name : own) EXPECT_EQ(readFile(pathIn(target, name)), "eigen");
+    EXPECT_FALSE(QFile::exists(target + "/BX.ini"));
+    EXPECT_NE(readFile(target + "/BX"), "eigen");
+    EXPECT_EQ(CheckAppFiles(target).missing, Missing::None);
+}
+
+TEST_F(FilesAndSettings, PathHelpers) {
+    EXPECT_EQ(SafeFileName("a/b:c?\r\n"), "a b c   ");
+    EXPECT_EQ(FolderOf("/a/b/c.txt"), "/a/b/");
+    EXPECT_EQ(FolderOf("c.txt"), "");
+    EXPECT_EQ(LastComponent("/a/b/"), "b");
+
+    MakePath(file("werk/sub"));
+    context.WriteLog("een", file("werk/log"));
+    context.WriteLog("twee", file("werk/log"));
+    PrepareFolder(file("werk"), true);
+    EXPECT_EQ(readFile(file("werk/log")), "een\r\ntwee\r\n");
+    PrepareFolder(file("werk"), false);
+    EXPECT_THAT(QDir(file("werk")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("sub"));
+}
+
+}  // namespace bx::test

@@ -1,0 +1,87 @@
+#include "platform/Launch.h"
+#include "support/Practice.h"
+
+namespace bx::test {
+
+class Widgets : public testing::Test {
+protected:
+    Widgets() {
+        dialog.setLayout(column({amount, note, kind, ok, cancel}));
+        dialog.setDefaultButton(ok);
+        dialog.setCancelButton(cancel);
+        onLeave(amount, [this] { events << "left"; });
+        onClick(
+            ok, &dialog, [this] { events << "ok " + amount->value().toString(); }, "CmdOk");
+        onClick(cancel, &dialog, [this] { events << "cancel"; });
+        dialog.show();
+    }
+
+    Driver ui;
+    Form dialog{"frmTest", "Test", nullptr};
+    Window window{&dialog};
+    NumberBox* amount = new NumberBox("amount", NumberFormat::Fixed);
+    QLineEdit* note = textBox("note");
+    PickList* kind = new PickList("kind");
+    QPushButton* ok = button("ok", "OK");
+    QPushButton* cancel = button("cancel", "Annuleren");
+    QStringList events;
+};
+
+TEST_F(Widgets, ABoxIsLeftForAnotherControlOrAButtonButNotForADialogOrCancel) {
+    window.type("amount", "1a.5");
+    ui.expectMessage("tussendoor");
+    tell(&dialog, "tussendoor");
+    window.press(Qt::Key_Escape);
+    EXPECT_THAT(events, ElementsAre("cancel"));
+
+    window.press(Qt::Key_Return);
+    window.focus("amount");
+    window.press(Qt::Key_Tab);
+    EXPECT_THAT(events, ElementsAre("cancel", "left", "ok 1.5", "left"));
+}
+
+TEST_F(Widgets, AFailingHandlerIsReportedOnceAndTheInputStays) {
+    window.type("amount", "1-2");
+    ui.expectMessage("'1-2' is geen geldig getal\nModule: CmdOk");
+    window.click("ok");
+    EXPECT_EQ(window.text("amount"), "1-2");
+    EXPECT_EQ(window.focused(), "amount");
+}
+
+TEST_F(Widgets, StoredValuesSurviveBeingShown) {
+    amount->setValue(0.125_dec);
+    EXPECT_EQ(window.text("amount"), "0,13");
+    EXPECT_EQ(amount->value(), 0.125_dec);
+
+    kind->setTexts({"hoog", "laag"});
+    kind->setKey("vervallen");
+    EXPECT_EQ(kind->key(), "vervallen");
+    kind->setKey("LAAG");
+    setLocked(kind, true);
+    window.focus("kind");
+    window.press(Qt::Key_Up);
+    EXPECT_EQ(kind->key(), "laag");
+}
+
+TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
+    RowSet branches({"code"});
+    branches.append({"Noord"});
+    branches.append({"Zuid"});
+    ui.expectPick("ListView1", "Zuid");
+    EXPECT_EQ(pickRow(note, "ListView1", {{"code", "Code"}}, branches).value()["code"], "Zuid");
+    ui.expectDialog("ListView1", [](const Window& popup) { popup.press(Qt::Key_Escape); });
+    EXPECT_FALSE(pickRow(note, "ListView1", {{"code", "Code"}}, branches));
+    ui.expectDate({2025, 5, 1});
+    EXPECT_EQ(pickDate(note, {2025, 3, 10}), QDate(2025, 5, 1));
+}
+
+TEST_F(Widgets, MailLinksAreEncoded) {
+    SendMail("MAILTO:a@b.example;c@d.example?bcc=x", "R&D", "één\r\ntwee");
+    SendMail("a@b.example", "", "tekst");
+    ASSERT_EQ(ui.openedLinks().size(), 2);
+    EXPECT_EQ(ui.openedLinks()[0].toEncoded(),
+              "mailto:a@b.example;c@d.example%3Fbcc%3Dx?subject=R%26D&body=%C3%A9%C3%A9n%0D%0Atwee");
+    EXPECT_EQ(ui.openedLinks()[1].toEncoded(), "mailto:a@b.example?body=tekst");
+}
+
+}  // namespace bx::test
