@@ -22,6 +22,9 @@ INSERT INTO lkp_Aanspreek VALUES
     (2, 'Mevr.', 'mevrouw', 'V', 1),
     (3, 'Fam.',  'familie', '',  1);
 
+-- The choices for Geslacht in the master-data editor.
+INSERT INTO scrStamList VALUES (5, ''), (5, 'M'), (5, 'V');
+
 INSERT INTO Lkp_Koppel VALUES
     (0, 'Geen',           ''),
     (1, 'Partner',        'en'),

@@ -35,10 +35,16 @@ CREATE TABLE scrSelectButtons (
     sbLabeltext     TEXT
 );
 
--- Statements that carry a changed key into other tables: ?1 is the new key and ?2 the old one.
+-- Who refers to a row: relTable.relColumn holds keys of relMaster. A changed key is carried into all these columns.
+-- The cleanup spares every row that one of them names, archives apart. The editor refuses a delete with relRefusal,
+-- where there is one, counting only the referring rows that meet relCondition.
 CREATE TABLE scrUpdateRelations (
-    relStamkop   INTEGER NOT NULL,
-    relStatement TEXT NOT NULL
+    relMaster    TEXT COLLATE NOCASE NOT NULL,
+    relTable     TEXT COLLATE NOCASE NOT NULL,
+    relColumn    TEXT COLLATE NOCASE NOT NULL,
+    relRefusal   TEXT,
+    relCondition TEXT,
+    relArchive   BOOLEAN NOT NULL DEFAULT 0
 );
 
 -- The report catalogue.

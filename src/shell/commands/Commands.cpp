@@ -3,9 +3,11 @@
 namespace bx {
 
 // One function per subsystem, each in a file of its own.
+void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
+    addMasterDataCommands(desktop);
     addShellCommands(desktop);
 }
 

@@ -1,0 +1,19 @@
+#include "masterdata/windows/frmStamgegevensX.h"
+#include "shell/commands/Commands.h"
+#include "shell/windows/FrmCleanup.h"
+
+namespace bx {
+
+void addMasterDataCommands(MdiDesktop& desktop) {
+    desktop.bind("moStamgegevens", [&] {
+        using enum WorkWindow;
+        if (desktop.unloadWindows({Adres, FinBoeking, StamDefaults, Genereren})) {
+            desktop.open<frmStamgegevensX>(Placement::Filling);
+        }
+    });
+    desktop.bind("moCleanUp", [&] {
+        if (desktop.sUnloadAll()) desktop.open<FrmCleanup>(Placement::Exclusive);
+    });
+}
+
+}  // namespace bx
