@@ -62,6 +62,7 @@ CREATE TABLE Tbl_Factuurkop (
     regel1           TEXT COLLATE NOCASE,
     regel2           TEXT COLLATE NOCASE
 );
+CREATE INDEX Tbl_Factuurkop_Nummer ON Tbl_Factuurkop (Factuurnummer);
 
 CREATE TABLE RptTbl_BTW (
     CalcPerc         NUMERIC,

@@ -1,0 +1,123 @@
+#include "platform/report/FrmPreview.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace bx {
+namespace {
+
+// The entries of the zoom list that are no percentage.
+constexpr int PageWidth = -1;
+constexpr int WholePage = -2;
+
+constexpr int Border = 12;
+
+}  // namespace
+
+/// One page, on white whatever the theme.
+class FrmPreview::Sheet : public QWidget {
+public:
+    void setPage(const report::Page& page) {
+        page_ = &page;
+        update();
+    }
+
+    void setScale(QSizeF paper, double pixelsPerMm) {
+        pixelsPerMm_ = pixelsPerMm;
+        setFixedSize((paper * pixelsPerMm).toSize() + QSize(2 * Border, 2 * Border));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect().adjusted(Border, Border, -Border, -Border), Qt::white);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(Border, Border);
+        report::paintPage(painter, *page_, pixelsPerMm_);
+    }
+
+private:
+    const report::Page* page_ = nullptr;
+    double pixelsPerMm_ = 1;
+};
+
+void FrmPreview::open(QWidget* caller, const QString& caption, report::Document document, Print print) {
+    (new FrmPreview(caption, std::move(document), std::move(print)))->showBeside(caller);
+}
+
+FrmPreview::FrmPreview(const QString& caption, report::Document document, Print print)
+    : Form("FrmPreview", caption, nullptr), document_(std::move(document)), sheet_(new Sheet) {
+    CboZoom->addItem("Paginabreedte", PageWidth);
+    CboZoom->addItem("Hele pagina", WholePage);
+    for (const int percent : {50, 75, 100, 150, 200}) CboZoom->addItem(QString("%1%").arg(percent), percent);
+    ScrPage->setWidget(sheet_);
+    ScrPage->setAlignment(Qt::AlignCenter);
+    ScrPage->setBackgroundRole(QPalette::Dark);
+    ScrPage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sheet_->setAutoFillBackground(false);
+
+    QPushButton* CmdPrint = button("CmdPrint", "&Afdrukken");
+    QPushButton* CmdClose = button("CmdClose", "Sluiten");
+    setLayout(column({grow(ScrPage), row({CmdPage, form({{"&Zoom", CboZoom}}), stretch(), CmdPrint, CmdClose})}));
+    setCancelButton(CmdClose);
+    setDefaultButton(CmdPrint);
+    setPreferredSize(document_.paper.width() > document_.paper.height() ? 1180 : 880, 900);
+    turn(Move::First);
+
+    on(CmdPage, &NavigationBar::moved, this, &FrmPreview::turn);
+    on(CboZoom, &QComboBox::currentIndexChanged, this, &FrmPreview::fitSheet);
+    onClick(CmdPrint, this, [this, print = std::move(print)] { print(this, document_); });
+    onClick(CmdClose, this, [this] { unload(); });
+    onEvent(ScrPage->viewport(), QEvent::Resize, [this](QEvent&) {
+        fitSheet();
+        return false;
+    });
+}
+
+void FrmPreview::showBeside(QWidget* caller) {
+    // Only the windows that belong to a modal window take input beside it.
+    QWidget* owner = caller ? caller->window() : nullptr;
+    setParent(owner, Qt::Window);
+    show();
+    if (auto* form = qobject_cast<Form*>(owner)) {
+        const auto passOn = [this, form] {
+            if (isVisible()) showBeside(form->parentWidget());
+        };
+        connect(form, &Form::unloaded, this, passOn, Qt::SingleShotConnection);
+    }
+}
+
+void FrmPreview::Form_Activate() {
+    ScrPage->setFocus();
+}
+
+bool FrmPreview::Form_KeyDown(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Home: turn(Move::First); return true;
+        case Qt::Key_PageUp: turn(Move::Previous); return true;
+        case Qt::Key_PageDown: turn(Move::Next); return true;
+        case Qt::Key_End: turn(Move::Last); return true;
+        default: return false;
+    }
+}
+
+void FrmPreview::turn(Move move) {
+    const int pages = static_cast<int>(document_.pages.size());
+    page_ = positionAfter(move, page_, pages);
+    sheet_->setPage(document_.pages.at(page_));
+    ScrPage->verticalScrollBar()->setValue(0);
+    CmdPage->setStatus(QString("Pagina %1 van %2").arg(page_ + 1).arg(pages));
+}
+
+void FrmPreview::fitSheet() {
+    const QSizeF room = ScrPage->viewport()->size() - QSize(2 * Border + 1, 2 * Border + 1);
+    const double byWidth = room.width() / document_.paper.width();
+    const double byHeight = room.height() / document_.paper.height();
+    const int zoom = CboZoom->currentData().toInt();
+    const double scale = zoom == PageWidth   ? byWidth
+                         : zoom == WholePage ? std::min(byWidth, byHeight)
+                                             : logicalDpiX() / 25.4 * zoom / 100;
+    sheet_->setScale(document_.paper, std::max(scale, 0.5));
+}
+
+}  // namespace bx

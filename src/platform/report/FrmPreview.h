@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/report/Document.h"
+#include "platform/widgets/Kit.h"
+
+#include <QScrollArea>
+
+namespace bx {
+
+/// Shows a finished report page by page. It deletes itself when it is closed.
+class FrmPreview : public Form {
+public:
+    using Print = std::function<void(QWidget* parent, const report::Document& document)>;
+
+    /// Opens beside the window of `caller`, also when that is modal, and outlives it.
+    static void open(QWidget* caller, const QString& caption, report::Document document, Print print);
+
+    const report::Document& document() const { return document_; }
+
+protected:
+    void Form_Activate() override;
+    void Form_Unload() override { deleteLater(); }
+    bool Form_KeyDown(const QKeyEvent& key) override;
+
+private:
+    class Sheet;
+
+    FrmPreview(const QString& caption, report::Document document, Print print);
+    void showBeside(QWidget* caller);
+    void turn(Move move);
+    void fitSheet();
+
+    const report::Document document_;
+    int page_ = 0;
+    NavigationBar* CmdPage = new NavigationBar({"CmdPage_0", "CmdPage_1", "CmdPage_2", "CmdPage_3"},
+                                               {"Eerste pagina", "Vorige pagina", "Volgende pagina", "Laatste pagina"});
+    QComboBox* CboZoom = named("CboZoom", new QComboBox);
+    QScrollArea* ScrPage = named("ScrPage", new QScrollArea);
+    Sheet* sheet_;
+};
+
+}  // namespace bx
