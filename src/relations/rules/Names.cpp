@@ -64,10 +64,10 @@ QString ComposeName(const QString& title, const QString& firstName, const QStrin
 
 Salutation BuildSalutation(Context& context, RelationNr relation, Formality formality, const QString& fallback) {
     Database& db = context.gcnMain;
-    const auto card = db.selectFirst(
-        "SELECT Tbl_ADRES.*, KoppelTekst FROM Tbl_ADRES JOIN Lkp_Koppel ON KoppelReleatie = Koppelcode "
-        "WHERE adresnummer = ?",
-        relation);
+    const auto card =
+        db.selectFirst("SELECT Tbl_ADRES.*, KoppelTekst FROM Tbl_ADRES JOIN Lkp_Koppel ON KoppelReleatie = Koppelcode "
+                       "WHERE adresnummer = ?",
+                       relation);
     if (!card) return {};
 
     const auto kind = (*card)["KoppelReleatie"].toCode<RelatedPerson>();

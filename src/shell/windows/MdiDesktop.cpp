@@ -1,5 +1,6 @@
 #include "shell/windows/MdiDesktop.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -89,6 +90,8 @@ void MdiDesktop::adopt(Form* form, Placement placement) {
     auto* frame = new ChildFrame(form);
     window_.area->addSubWindow(frame);
     const auto fit = [this, form, frame, placement] {
+        // What the window has just shown or hidden must count for its size.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         frame->layout()->invalidate();
         const QSize room = roomIn(*window_.area);
         const QSize size = placement == Placement::Filling ? room : frame->sizeHint().boundedTo(room);
@@ -236,9 +239,10 @@ void MdiDesktop::markFilter(AddressFilter filter) {
 
 void MdiDesktop::setAddressFilter(AddressFilter filter) {
     if (!openCard()) return;
-    const bool changed = filter != filter_;
-    markFilter(filter);
-    if (changed) card_->setFilter(filter);
+    // The mark stays where it was when the card refuses.
+    const auto mark = qScopeGuard([this] { markFilter(filter_); });
+    if (filter != filter_) card_->setFilter(filter);
+    filter_ = filter;
 }
 
 void MdiDesktop::setPanel(PanelKind kind, std::function<Panel*()> make) {
@@ -251,6 +255,7 @@ void MdiDesktop::openPanel(PanelKind kind) {
     if (!panel.open) {
         panel.open = panel.make();
         adopt(panel.open, Placement::Child);
+        frameOf(panel.open)->setEnabled(panelsEnabled_);
         panel.open->refresh();
     }
     putAt(*window_.area, panel.open, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
@@ -280,6 +285,7 @@ void MdiDesktop::storePanelLayout() {
 }
 
 void MdiDesktop::EnablePanelButtons(bool enable) {
+    panelsEnabled_ = enable;
     window_.EnablePanelButtons(enable);
     for (const auto& [kind, panel] : panels_) {
         if (panel.open) frameOf(panel.open)->setEnabled(enable);
