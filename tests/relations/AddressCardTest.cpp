@@ -1,8 +1,8 @@
 #include "relations/CardFixture.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTest>
 
 namespace bx::test {
 namespace {
@@ -179,7 +179,10 @@ TEST_F(Card, NumbersGoToTheCardAndRowTheyWereTypedFor) {
 TEST_F(Card, ACopyGetsTheAddressTheNumbersAndALink) {
     give(aalders, {"030", "Telefoon"});
     const Window card = openCard();
-    ui.expectDialog("dFrmKopieAdres", [](const Window& question) { question.click("CmdOptie_2"); });
+    ui.expectDialog("dFrmKopieAdres", [](const Window& question) {
+        question.snapshot("dFrmKopieAdres-question");
+        question.click("CmdOptie_2");
+    });
     ui.expectMessage("telefoonnummers ook kopiëren?", Answer::Yes);
     ui.expectMessage("adreskoppeling aanmaken?", Answer::Yes);
     ui.expectDialog("dFrmAddKoppel", [](const Window& dialog) {
@@ -238,33 +241,6 @@ TEST_F(Card, GivesItsLabelAndStartsAMail) {
     card.click("CmdMail_0");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Mevr. A.  Aalders\nDorpsstraat 1\n1234 AB Zeist\n\n\nGeachte mevrouw Aalders,");
-}
-
-TEST_F(Card, TIMING) {
-    {
-        Transaction t(db);
-        for (int i = 0; i < 20000; ++i)
-            addCard("Naam" + QString::number(i % 97), "Achter" + QString::number(i * 7919 % 5003));
-        t.commit();
-    }
-    const Window card = openCard();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 100; ++i) card.press(Qt::Key_PageDown);
-    qWarning() << "page" << t.restart() / 100.0;
-    card.click("cmdEdit");
-    t.restart();
-    card.click("cmdEdit");
-    qWarning() << "ok" << t.restart();
-    ui.expectDialog("frmAdresZoek", [&](const Window& l) {
-        qWarning() << "list" << t.restart();
-        l.type("zz");
-        qWarning() << "2 misses" << t.restart();
-        l.click("cmdClose");
-    });
-    const Window m = ui.window("FrmMDI");
-    t.restart();
-    m.trigger("moClientlijst");
 }
 
 }  // namespace

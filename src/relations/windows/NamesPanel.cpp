@@ -13,7 +13,7 @@ NamesPanel::NamesPanel(Context& context, CardFields& fields)
     fields.offerSearch(adresnr, "adresnummer");
     const int firstColumn = fontMetrics().horizontalAdvance("Contactpersoon") + 32;
     adresnr->setFixedWidth(firstColumn);
-    DataCombo2->setFixedWidth(firstColumn);
+    DataCombo2->setFixedSize(firstColumn, adresnr->sizeHint().height());
     for (QLabel* notice : {LblFoutDatum, LblTeVerwijderen, LblOudAdres}) setTextColor(bold(notice), Qt::darkRed);
 
     // Nothing shifts while the user pages through cards with and without a related person.

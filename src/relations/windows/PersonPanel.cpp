@@ -55,6 +55,7 @@ PersonPanel::PersonPanel(Context& context, CardFields& fields, Person person) : 
     };
     const int digit = fontMetrics().horizontalAdvance(u'0');
     for (QWidget* box : std::initializer_list<QWidget*>{infix, initials_, title}) box->setFixedWidth(10 * digit);
+    title->setFixedHeight(infix->sizeHint().height());
     setLayout(
         row({grow(cell("LblVoornaam", "Voornaam", firstName_), 2), cell("LblVoeg", "Voegsel", infix),
              grow(cell("lblLabels_31", screenText("Achternaam", "Achternaam of Firmanaam"), surname), 3),

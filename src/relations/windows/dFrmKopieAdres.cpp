@@ -22,7 +22,7 @@ dFrmKopieAdres::dFrmKopieAdres(QWidget* parent, const QString& caption, const QS
     setLayout(column({paragraph("Label1", explanation), grow(ListView1), PicOptions, buttons}));
     ListView1->hide();
     PicOptions->hide();
-    setPreferredSize(520, 190);
+    setPreferredSize(540, 160);
 }
 
 void dFrmKopieAdres::offerLinks(RowSet links, const QString& address) {

@@ -1,6 +1,5 @@
 #include "shell/windows/MdiDesktop.h"
 
-#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -38,6 +37,12 @@ private:
 
 QMdiSubWindow* frameOf(const Form* form) {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
+}
+
+/// From the inside out, so that what has just been shown or hidden counts for the window's size.
+void layOutNow(QWidget* widget) {
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) layOutNow(child);
+    if (widget->layout()) widget->layout()->activate();
 }
 
 QSize roomIn(const QMdiArea& area) {
@@ -87,11 +92,12 @@ void MdiDesktop::adopt(Form* form, Placement placement) {
         return;
     }
 
+    // A frame that is shown gives the focus to its first control, whichever the window had chosen.
+    QWidget* firstFocus = form->focusWidget();
     auto* frame = new ChildFrame(form);
     window_.area->addSubWindow(frame);
     const auto fit = [this, form, frame, placement] {
-        // What the window has just shown or hidden must count for its size.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layOutNow(form);
         frame->layout()->invalidate();
         const QSize room = roomIn(*window_.area);
         const QSize size = placement == Placement::Filling ? room : frame->sizeHint().boundedTo(room);
@@ -101,6 +107,7 @@ void MdiDesktop::adopt(Form* form, Placement placement) {
     if (placement == Placement::Filling) filling_ << form;
     frame->show();
     fit();
+    if (firstFocus) firstFocus->setFocus();
 }
 
 void MdiDesktop::forget(Form* form) {
