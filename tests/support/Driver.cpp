@@ -125,6 +125,7 @@ void Window::pick(const QString& name, const QString& text) const {
     const int index = list->findText(text);
     if (index < 0) fail(name + " does not offer " + text);
     if (list->property("readOnly").toBool()) fail(name + " is locked");
+    list->hidePopup();
     list->setCurrentIndex(index);
     emit list->activated(index);
     finish();
@@ -308,7 +309,8 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
 
 void Driver::answerWhenReady(const QPointer<QDialog>& dialog) {
     if (!dialog || !dialog->isVisible()) return;
-    const QWidget* popup = QApplication::activePopupWidget();
+    // A drop-down list that a dialog has opened does not stand in the way.
+    const QWidget* popup = qobject_cast<QDialog*>(QApplication::activePopupWidget());
     if ((popup ? popup : QApplication::activeModalWidget()) != dialog) {
         QTimer::singleShot(1, this, [this, dialog] { answerWhenReady(dialog); });
         return;

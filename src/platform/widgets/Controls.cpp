@@ -13,7 +13,7 @@ namespace bx {
 namespace {
 
 bool isDark(QColor color) {
-    return qGray(color.rgb()) < 140;
+    return 0.299 * color.red() + 0.587 * color.green() + 0.114 * color.blue() < 140;
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ void onLeave(QWidget* box, std::function<void()> rule, const QString& module) {
     new BoxRule(box, Moment::Leave, std::move(rule), module);
 }
 
+void moveOn(QWidget* box) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(box, &tab);
+}
+
 void onEnter(QWidget* box, std::function<void()> rule) {
     new BoxRule(box, Moment::Enter, std::move(rule));
 }

@@ -82,6 +82,9 @@ void onLeave(QWidget* box, std::function<void()> rule, const QString& module = {
 /// A guarded rule for when the focus arrives in the box from another control of its window.
 void onEnter(QWidget* box, std::function<void()> rule);
 
+/// Takes the focus from the box to the next control, as Tab does.
+void moveOn(QWidget* box);
+
 /// Connects a button's guarded handler; the box that has the focus is left first.
 template <typename Owner, typename Handler>
 void onClick(QAbstractButton* button, Owner* owner, Handler handler, const QString& module = {}) {

@@ -73,6 +73,16 @@ QFormLayout* form(std::initializer_list<FormRow> rows) {
     return layout;
 }
 
+QVBoxLayout* captioned(QWidget* caption, Item field) {
+    QVBoxLayout* cell = column({caption, grow(field)});
+    cell->setSpacing(2);
+    return cell;
+}
+
+QVBoxLayout* captioned(const QString& caption, Item field) {
+    return captioned(new QLabel(caption), field);
+}
+
 QGroupBox* group(const QString& name, const QString& title, QLayout* content) {
     auto* frame = new QGroupBox(title);
     frame->setObjectName(name);

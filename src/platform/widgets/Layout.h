@@ -52,6 +52,10 @@ struct FormRow {
 };
 QFormLayout* form(std::initializer_list<FormRow> rows);
 
+/// A field with its caption above it.
+QVBoxLayout* captioned(QWidget* caption, Item field);
+QVBoxLayout* captioned(const QString& caption, Item field);
+
 /// A titled frame.
 QGroupBox* group(const QString& name, const QString& title, QLayout* content);
 /// An invisible container, to show, hide or disable its content as one.

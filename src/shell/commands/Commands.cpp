@@ -5,10 +5,12 @@ namespace bx {
 // One function per subsystem, each in a file of its own.
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
+void addRelationsCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
+    addRelationsCommands(desktop);
 }
 
 }  // namespace bx

@@ -39,6 +39,12 @@ QMdiSubWindow* frameOf(const Form* form) {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
 }
 
+/// From the inside out, so that what has just been shown or hidden counts for the window's size.
+void layOutNow(QWidget* widget) {
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) layOutNow(child);
+    if (widget->layout()) widget->layout()->activate();
+}
+
 QSize roomIn(const QMdiArea& area) {
     return area.maximumViewportSize() - QSize(2 * DesktopMargin, 2 * DesktopMargin);
 }
@@ -86,9 +92,12 @@ void MdiDesktop::adopt(Form* form, Placement placement) {
         return;
     }
 
+    // A frame that is shown gives the focus to its first control, whichever the window had chosen.
+    QWidget* firstFocus = form->focusWidget();
     auto* frame = new ChildFrame(form);
     window_.area->addSubWindow(frame);
     const auto fit = [this, form, frame, placement] {
+        layOutNow(form);
         frame->layout()->invalidate();
         const QSize room = roomIn(*window_.area);
         const QSize size = placement == Placement::Filling ? room : frame->sizeHint().boundedTo(room);
@@ -98,6 +107,7 @@ void MdiDesktop::adopt(Form* form, Placement placement) {
     if (placement == Placement::Filling) filling_ << form;
     frame->show();
     fit();
+    if (firstFocus) firstFocus->setFocus();
 }
 
 void MdiDesktop::forget(Form* form) {
@@ -236,9 +246,10 @@ void MdiDesktop::markFilter(AddressFilter filter) {
 
 void MdiDesktop::setAddressFilter(AddressFilter filter) {
     if (!openCard()) return;
-    const bool changed = filter != filter_;
-    markFilter(filter);
-    if (changed) card_->setFilter(filter);
+    // The mark stays where it was when the card refuses.
+    const auto mark = qScopeGuard([this] { markFilter(filter_); });
+    if (filter != filter_) card_->setFilter(filter);
+    filter_ = filter;
 }
 
 void MdiDesktop::setPanel(PanelKind kind, std::function<Panel*()> make) {
@@ -251,6 +262,7 @@ void MdiDesktop::openPanel(PanelKind kind) {
     if (!panel.open) {
         panel.open = panel.make();
         adopt(panel.open, Placement::Child);
+        frameOf(panel.open)->setEnabled(panelsEnabled_);
         panel.open->refresh();
     }
     putAt(*window_.area, panel.open, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
@@ -280,6 +292,7 @@ void MdiDesktop::storePanelLayout() {
 }
 
 void MdiDesktop::EnablePanelButtons(bool enable) {
+    panelsEnabled_ = enable;
     window_.EnablePanelButtons(enable);
     for (const auto& [kind, panel] : panels_) {
         if (panel.open) frameOf(panel.open)->setEnabled(enable);

@@ -80,6 +80,7 @@ private:
     QSize cardSize_;  // as it opens, not as it is while being edited
     std::map<PanelKind, PanelSlot> panels_;
     AddressFilter filter_ = AddressFilter::Current;
+    bool panelsEnabled_ = false;
     bool gblnUnloading = false;
     QTimer Timer1;
     FrmMDI window_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "relations/rules/Names.h"
+
+namespace bx {
+
+// A card is a row of Tbl_ADRES. Its `adresnummer` is Null until it has been saved.
+
+std::optional<Row> readCard(Database& db, RelationNr relation);
+Row newCard(Context& context);
+/// A new card for somebody of the same household: the surname and the address, but no first name or related person.
+Row copyOfCard(Context& context, const Row& source);
+/// Adds the card, or stores what differs from `stored`. Returns its number.
+RelationNr saveCard(Database& db, const Row& card, const Row& stored);
+
+/// What is wrong with a card, a line for each field.
+struct CardCheck {
+    QString errors;
+    QString warnings;
+};
+CardCheck checkCard(const Row& card);
+bool isExistingDate(const QString& day, const QString& month, const QString& year);
+
+/// The street, and on a second line the postal code and the town.
+QString postalAddress(const Row& card);
+/// The name and address for an envelope and, after a blank line, the salutation.
+QString addressLabel(Context& context, RelationNr relation, Formality formality);
+
+/// Aanspreekcode and Aanspreek.
+RowSet salutationCodes(Database& db);
+/// Koppelcode and OmschrijvingKoppel.
+RowSet relatedPersonKinds(Database& db);
+
+}  // namespace bx

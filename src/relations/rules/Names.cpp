@@ -1,0 +1,104 @@
+#include "relations/rules/Names.h"
+
+#include "platform/Text.h"
+
+namespace bx {
+namespace {
+
+/// Tbl_ADRES.KoppelReleatie
+enum class RelatedPerson { None = 0, Partner = 1, FamilyMember = 2, Contact = 3 };
+
+struct Addressee {
+    QString opening;
+    QString name;
+    QString greeting;
+};
+
+QString joined(const QString& left, const QString& right) {
+    return trimmedLeft(left + " " + right);
+}
+
+Row titleOf(Database& db, const Value& code) {
+    const auto title = db.selectFirst("SELECT Aanspreek, AanhefTekst FROM lkp_Aanspreek WHERE Aanspreekcode = ?", code);
+    if (!title) throw Error("De aanhef met code " + code.toString() + " komt niet voor in de lijst.");
+    return *title;
+}
+
+/// The columns of the related person are those of the main person with a `suffix`.
+Addressee addressee(Database& db, const Row& card, const QString& suffix, Formality formality) {
+    const auto text = [&](const char* column) { return card[column + suffix].toString(); };
+    const QString firstName = text("VOORNAAM");
+    const QString surname = text("ACHTERNAAM");
+    QString infix = text("VOEG");
+    if (formality == Formality::Informal && !firstName.isEmpty()) {
+        return {"Beste ", joined(joined(firstName, trimmedLeft(infix)), surname), firstName};
+    }
+
+    infix = Capitalise(infix);
+    const QString initials = text("initiaal") == "." ? QString() : text("initiaal");
+    const Row title = titleOf(db, card["Aanspreekcode" + suffix]);
+    const QString word = title["AanhefTekst"].toString();
+    return {"Geachte ", joined(joined(title["Aanspreek"].toString(), joined(initials, infix)), surname),
+            word.isEmpty() ? QString() : word + " " + joined(infix, surname)};
+}
+
+QString nameLines(RelatedPerson kind, const QString& main, const QString& linkWord, const QString& related) {
+    switch (kind) {
+        case RelatedPerson::None: return main;
+        case RelatedPerson::Partner:
+        case RelatedPerson::FamilyMember: return main + " " + linkWord + " " + related;
+        case RelatedPerson::Contact: return main + CrLf + linkWord + " " + related;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString Capitalise(const QString& text) {
+    return trimmedLeft(text.left(1).toUpper() + text.mid(1));
+}
+
+QString ComposeName(const QString& title, const QString& firstName, const QString& infix, const QString& surname) {
+    return joined(title, joined(firstName, joined(Capitalise(infix), surname)));
+}
+
+Salutation BuildSalutation(Context& context, RelationNr relation, Formality formality, const QString& fallback) {
+    Database& db = context.gcnMain;
+    const auto card =
+        db.selectFirst("SELECT Tbl_ADRES.*, KoppelTekst FROM Tbl_ADRES JOIN Lkp_Koppel ON KoppelReleatie = Koppelcode "
+                       "WHERE adresnummer = ?",
+                       relation);
+    if (!card) return {};
+
+    const auto kind = (*card)["KoppelReleatie"].toCode<RelatedPerson>();
+    const QString linkWord = (*card)["KoppelTekst"].toString();
+    const Addressee main = addressee(db, *card, "", formality);
+    const Addressee related = kind == RelatedPerson::None ? Addressee() : addressee(db, *card, "rel", formality);
+
+    QStringList greetings{main.greeting, related.greeting};
+    greetings.removeAll(QString());
+    QString aanhef = fallback;
+    if (!greetings.isEmpty()) {
+        aanhef = (kind == RelatedPerson::None ? main : related).opening + greetings.join(" " + linkWord + " ");
+    } else if (fallback.isEmpty()) {
+        aanhef = context.ReadIni("Rapporten", "Aanhef", "Geachte heer, mevrouw");
+    }
+    return {nameLines(kind, main.name, linkWord, related.name), aanhef + ","};
+}
+
+QString listName(const Row& card) {
+    return joined(card["ACHTERNAAM"].toString() + ",", joined(card["VOORNAAM"].toString(), card["VOEG"].toString()));
+}
+
+QString fullName(const Row& card) {
+    return joined(card["VOORNAAM"].toString(), joined(card["VOEG"].toString(), card["ACHTERNAAM"].toString()));
+}
+
+QString initialsOf(const QString& firstNames) {
+    if (firstNames.isEmpty()) return {};
+    QStringList initials;
+    for (const QString& name : firstNames.split(u' ')) initials << name.left(1) + ".";
+    return initials.join(u' ');
+}
+
+}  // namespace bx

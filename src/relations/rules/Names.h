@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Context.h"
+
+namespace bx {
+
+enum class Formality { Formal, Informal };
+
+/// How a card is addressed in a letter.
+struct Salutation {
+    QString name;    ///< "Dhr. J. Van Dijk"; a firm's contact stands on a second line, after CR LF
+    QString aanhef;  ///< "Geachte heer Van Dijk,"
+};
+
+/// Raises the first character and then drops leading blanks.
+QString Capitalise(const QString& text);
+/// "Dhr. Jan Van Dijk", without the blanks of the parts that are missing.
+QString ComposeName(const QString& title, const QString& firstName, const QString& infix, const QString& surname);
+
+/// Somebody without a first name is always addressed formally. When neither person yields a salutation, `fallback`
+/// or else the one in the settings is used. Both texts are empty for an unknown card; an unknown title throws.
+Salutation BuildSalutation(Context& context, RelationNr relation, Formality formality, const QString& fallback = {});
+
+/// "Dijk, Jan van", from a row with ACHTERNAAM, VOORNAAM and VOEG.
+QString listName(const Row& card);
+/// "Jan van Dijk", from such a row.
+QString fullName(const Row& card);
+/// "Jan Peter" gives "J. P.".
+QString initialsOf(const QString& firstNames);
+
+}  // namespace bx

@@ -1,0 +1,115 @@
+#include "relations/windows/frmAdresZoek.h"
+
+#include "relations/rules/CardList.h"
+
+namespace bx {
+namespace {
+
+constexpr quint32 BandColor = 0x80FFFF;
+
+Columns listColumns() {
+    Columns columns{{.field = "Achternaam", .width = 165, .stretch = true},
+                    {.field = "Naam", .width = 110},
+                    {.field = "Achternaam_2", .width = 115},
+                    {.field = "Naam_2", .width = 100},
+                    {.field = "Adres", .width = 160},
+                    {.field = "PC", .width = 70},
+                    {.field = "Plaats", .width = 110},
+                    {.field = "Nr", .width = 55, .right = true},
+                    {.field = "Status", .width = 70}};
+    for (Column& column : columns) column.caption = column.field;
+    return columns;
+}
+
+}  // namespace
+
+frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter)
+    : Form("frmAdresZoek", "Adreslijst", parent), MSHFlexGrid1(new Grid("MSHFlexGrid1", listColumns())) {
+    MSHFlexGrid1->setRows(clientList(db, filter));
+    MSHFlexGrid1->setSortable();
+    MSHFlexGrid1->setCurrentRow(0);
+    // A dark theme keeps its own bands: its text would not show on yellow.
+    if (QPalette banded = MSHFlexGrid1->palette(); inkOn(banded.color(QPalette::Base)) == Qt::black) {
+        banded.setColor(QPalette::AlternateBase, bgr(BandColor));
+        MSHFlexGrid1->setPalette(banded);
+    }
+
+    QLabel* Label1 =
+        label("Label1", "Klik op de kolomkoppen om te sorteren, zoek daarna met een of meer letters\n"
+                        "Dubbel klik op een regel om direct naar de adreskaart te gaan of gebruik de knop linksonder");
+    QPushButton* cmdClose = button("cmdClose", "&Sluiten");
+    setCancelButton(cmdClose);
+    CmdSelect->setMinimumWidth(fontMetrics().horizontalAdvance("Ga naar adresnummer: 00000") + 24);
+    LblText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LblText->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    setLayout(column({Label1, grow(MSHFlexGrid1), panel("PicButtons", row({CmdSelect, grow(LblText), cmdClose}))}));
+    setPreferredSize(1020, parent->height() - 130);
+
+    on(MSHFlexGrid1, &Grid::sorted, this, &frmAdresZoek::MSHFlexGrid1_Sorted);
+    on(MSHFlexGrid1, &Grid::currentRowChanged, this, &frmAdresZoek::captionSelectButton);
+    on(MSHFlexGrid1, &Grid::rowClicked, this, &frmAdresZoek::captionSelectButton);
+    on(MSHFlexGrid1, &Grid::rowActivated, this, &frmAdresZoek::CmdSelect_Click);
+    onKey(MSHFlexGrid1, std::bind_front(&frmAdresZoek::MSHFlexGrid1_KeyPress, this));
+    onClick(CmdSelect, this, &frmAdresZoek::CmdSelect_Click);
+    onClick(cmdClose, this, [this] { reject(); });
+}
+
+std::optional<RelationNr> frmAdresZoek::ask() {
+    if (exec() != Accepted) return std::nullopt;
+    return (*MSHFlexGrid1->current())["Nr"].toInt();
+}
+
+void frmAdresZoek::MSHFlexGrid1_Sorted() {
+    searchText_.clear();
+    selectRow(0);
+    LblText->setText("Lijst is gesorteerd op de kolom " + searchCaption());
+}
+
+bool frmAdresZoek::MSHFlexGrid1_KeyPress(const QKeyEvent& key) {
+    const QChar typed = key.text().isEmpty() ? QChar() : key.text().front();
+    if (key.key() == Qt::Key_Escape) {
+        search({});
+    } else if (key.key() == Qt::Key_Backspace) {
+        if (!searchText_.isEmpty()) search(searchText_.chopped(1));
+    } else if (typed.isPrint()) {
+        search(searchText_ + typed);
+    } else if (isEnter(key)) {
+        selectRow(foundRow_);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmAdresZoek::search(const QString& text) {
+    searchText_ = text;
+    if (text.isEmpty()) {
+        LblText->setText("Zoekterm voor kolom " + searchCaption() + " leeggemaakt");
+        return selectRow(0);
+    }
+    const int found = MSHFlexGrid1->findPrefix(text);
+    if (found >= 0) {
+        LblText->setText(text.toUpper() + " -> gevonden in kolom " + searchCaption());
+    } else {
+        LblText->setText(text.toUpper() + " -> niet gevonden in kolom " + searchCaption() +
+                         "\nDruk op Backspace of Escape om zoekterm aan te passen");
+    }
+    selectRow(found >= 0 ? found : foundRow_);
+}
+
+void frmAdresZoek::selectRow(int position) {
+    foundRow_ = position;
+    MSHFlexGrid1->setCurrentRow(position);
+    captionSelectButton();
+}
+
+void frmAdresZoek::captionSelectButton() {
+    if (const Row* card = MSHFlexGrid1->current())
+        CmdSelect->setText("Ga naar adresnummer: " + (*card)["Nr"].toString());
+}
+
+void frmAdresZoek::CmdSelect_Click() {
+    if (MSHFlexGrid1->current()) accept();
+}
+
+}  // namespace bx

@@ -1,0 +1,87 @@
+#include "relations/CardFixture.h"
+
+namespace bx::test {
+namespace {
+
+using LinkPanel = CardFixture;
+using ClientList = CardFixture;
+
+TEST_F(LinkPanel, AddsALinkOnlyWhenItIsCompleteAndNew) {
+    link({aalders, zwart, "Familie"});
+    logIn();
+    ui.expectDialog("dFrmAddKoppel", [&](const Window& dialog) {
+        dialog.snapshot("dFrmAddKoppel-list");
+        ui.expectMessage("U moet een adres kiezen");
+        dialog.click("OKButton");
+        dialog.focus("ListView1");
+        dialog.type("zw\n");
+        dialog.find<QComboBox>("DataCombo1")->hidePopup();
+        ui.expectMessage("U moet een soort koppeling kiezen");
+        dialog.click("OKButton");
+        dialog.pick("DataCombo1", "Familie");
+        ui.expectMessage("U heeft deze koppeling al");
+        dialog.click("OKButton");
+        dialog.click("CmdWissel");
+        dialog.click("OKButton");
+    });
+    const Window panel = ui.window("FrmKoppelAdres");
+    panel.click("CmdControlButton_2");
+    EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("Zwart, Piet : is Familie", "Familie van: Zwart, Piet "));
+}
+
+TEST_F(LinkPanel, DeletesOneDirectionAndFollowsALink) {
+    link({zwart, aalders, "Familie"});
+    link({aalders, zwart, "Familie"});
+    const Window card = openCard();
+    const Window panel = ui.window("FrmKoppelAdres");
+    panel.clickRow("MSHFlexGrid1", 1);
+    ui.expectMessage("Familie van: Zwart", Answer::Yes);
+    panel.press(Qt::Key_Delete);
+    EXPECT_THAT(links(), ElementsAre("2|1|Familie"));
+
+    panel.doubleClickRow("MSHFlexGrid1", 0);
+    EXPECT_EQ(card.text(Surname), "Zwart");
+    EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("Familie van: Aalders, Anna "));
+
+    card.press(Qt::Key_PageUp);
+    panel.click("CmdControlButton_1");
+    panel.click("CmdControlButton_0");
+    EXPECT_EQ(ui.window("FrmMDI").text("LblMessage"), "Er zijn geen gekoppelde adressen om te openen");
+}
+
+TEST_F(ClientList, SortsSearchesAndGoesToTheCard) {
+    for (int filler = 5; filler <= 10; ++filler) addCard("", "Mol");
+    const Window main = logIn();
+    ui.expectDialog("frmAdresZoek", [](const Window& list) {
+        EXPECT_EQ(list.rows("MSHFlexGrid1").at(1), "Élias|Peter|||Kerkweg 2|1234 AB|Zeist|3|Actueel");
+        for (int click = 0; click < 2; ++click) list.clickHeading("MSHFlexGrid1", 7);
+        EXPECT_EQ(list.text("CmdSelect"), "Ga naar adresnummer: 10");
+
+        list.clickHeading("MSHFlexGrid1", 1);
+        list.type("pix");
+        EXPECT_TRUE(list.text("LblText").startsWith("PIX -> niet gevonden in kolom Naam"));
+        EXPECT_EQ(list.text("CmdSelect"), "Ga naar adresnummer: 1");
+        list.snapshot("frmAdresZoek-search");
+        list.press(Qt::Key_Escape);
+        list.type("pe");
+        list.press(Qt::Key_Tab);
+        list.press(Qt::Key_Return);
+    });
+    main.press(Qt::Key_F3);
+    EXPECT_EQ(context.gintAdresnummer, elias);
+}
+
+TEST_F(ClientList, FollowsTheFilterAndSelectsNothingWhenEmpty) {
+    db.execute("UPDATE Tbl_ADRES SET opnemen = 1");
+    const Window main = logIn();
+    main.trigger("moAdressSel_2");
+    ui.expectDialog("frmAdresZoek", [](const Window& list) {
+        EXPECT_THAT(list.rows("MSHFlexGrid1"), IsEmpty());
+        list.click("CmdSelect");
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+}
+
+}  // namespace
+}  // namespace bx::test

@@ -1,0 +1,74 @@
+#include "relations/CardFixture.h"
+
+#include <QMdiSubWindow>
+
+namespace bx::test {
+namespace {
+
+using CardDesktop = CardFixture;
+
+QRect placeOf(const Window& window) {
+    return window.widget()->parentWidget()->geometry();
+}
+
+TEST_F(CardDesktop, TheCardGrowsForEditingAndLocksThePanels) {
+    db.update("Tbl_ADRES",
+              {{"KoppelReleatie", 1}, {"VOORNAAMrel", "Kees"}, {"ACHTERNAAMrel", "Boer"}, {"GebJr", "1980"}},
+              {{"adresnummer", aalders}});
+    give(aalders, {"030-1234567", "Telefoon"});
+    link({aalders, elias, "Huisarts"});
+    link({zwart, aalders, "Factuuradres"});
+    const Window main = logIn();
+    const Window card = ui.window("frmAdres");
+    const Window panel = ui.window("FrmKoppelAdres");
+    main.snapshot("desktop");
+    const QRect viewing = placeOf(card);
+    EXPECT_TRUE(QRect(0, 0, 810, 400).contains(viewing));
+    EXPECT_EQ(placeOf(panel).topLeft(), viewing.topRight() + QPoint(11, 0));
+    EXPECT_EQ(placeOf(panel).height(), viewing.height());
+    EXPECT_TRUE(card.isVisible("FraNaamRel"));
+
+    card.click("cmdEdit");
+    EXPECT_TRUE(desktop().window().area->viewport()->rect().contains(placeOf(card)));
+    EXPECT_FALSE(panel.isEnabled("MSHFlexGrid1") || main.isEnabled("moClientlijst"));
+    card.click("cmdCancel");
+    EXPECT_EQ(placeOf(card), viewing);
+    EXPECT_TRUE(panel.isEnabled("MSHFlexGrid1") && main.isEnabled("moClientlijst"));
+
+    panel.focus("MSHFlexGrid1");
+    panel.press(Qt::Key_PageDown);
+    EXPECT_EQ(context.gintAdresnummer, elias);
+    EXPECT_EQ(desktop().window().area->activeSubWindow()->widget(), card.widget());
+    EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("Huisarts van: Aalders, Anna "));
+}
+
+TEST_F(CardDesktop, ReturnsToTheRelationWithTheStoredPanelsAndTheFirstFilter) {
+    const Window main = logIn();
+    main.trigger("moView_7");
+    ui.expectMessage("als standaard instellen?", Answer::Yes);
+    main.trigger("moStandaardSchermen");
+    main.trigger("moView_7");
+    main.trigger("moAdressSel_1");
+    desktop().showRelation(zwart);
+
+    ASSERT_TRUE(desktop().sUnloadAll());
+    EXPECT_FALSE(ui.isOpen("FrmKoppelAdres") || main.isEnabled("moClientlijst"));
+    main.trigger("MoPatientKrt");
+    EXPECT_EQ(ui.window("frmAdres").text(Surname), "Zwart");
+    EXPECT_TRUE(main.isChecked("moAdressSel_0") && !main.isChecked("moAdressSel_1"));
+    EXPECT_FALSE(ui.isOpen("FrmKoppelAdres"));
+
+    ui.expectMessage("<4> niet gevonden in Adresnummer");
+    desktop().showRelation(old);
+    EXPECT_EQ(context.gintAdresnummer, zwart);
+}
+
+TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
+    const QSize card(780, 380);
+    EXPECT_EQ(panelPlace(PanelKind::Invoices, {1366, 600}, card), QRect(10, 400, 780, 190));
+    EXPECT_EQ(panelPlace(PanelKind::Projects, {1366, 600}, card), QRect(800, 400, 406, 190));
+    EXPECT_EQ(panelPlace(PanelKind::Projects, {900, 500}, card), QRect(800, 400, 256, 233));
+}
+
+}  // namespace
+}  // namespace bx::test
