@@ -23,19 +23,31 @@ std::optional<Journal> GetJournal(Database& db, DagboekType type) {
         db.selectFirst("SELECT * FROM Tbl_FinDagboek WHERE fdType = ? AND Courant ORDER BY fdDagboekNr", letter));
 }
 
-Decimal JournalBalance(Database& db, JournalNr number) {
+Journal ReadJournal(Database& db, JournalNr number) {
     const auto journal = toJournal(db.selectFirst("SELECT * FROM Tbl_FinDagboek WHERE fdDagboekNr = ?", number));
     if (!journal) throw Error(QString("Dagboek %1 bestaat niet").arg(number));
-    if (journal->type == DagboekType::Memorial) {
+    return *journal;
+}
+
+Decimal JournalBalance(Database& db, JournalNr number) {
+    const Journal journal = ReadJournal(db, number);
+    if (journal.type == DagboekType::Memorial) {
         return db.scalar("SELECT sum(fdnBedrag * fdnDC) FROM Tbl_FinDagBoeking WHERE fdnDagboek = ?", number)
             .toDecimal();
     }
-    return db.scalar("SELECT sum(gbBedrag * gbDC) FROM Tbl_FinGrootboek WHERE gbRekeningnummer = ?", journal->account)
+    return db.scalar("SELECT sum(gbBedrag * gbDC) FROM Tbl_FinGrootboek WHERE gbRekeningnummer = ?", journal.account)
         .toDecimal();
 }
 
 EntryNr PostEntry(Database& db, const JournalEntry& entry) {
     Transaction transaction(db);
+    const EntryNr number = PostEntry(db, transaction, entry);
+    transaction.commit();
+    return number;
+}
+
+EntryNr PostEntry(Database& db, const Transaction&, const JournalEntry& entry,
+                  const std::function<void(int)>& beforeLine) {
     const EntryNr number = db.insert("Tbl_FinDagBoeking", {{"fdnDagboek", entry.journal},
                                                            {"fdnDagboekdatum", entry.postedOn},
                                                            {"fdnBoekdatum", entry.bookedOn},
@@ -46,13 +58,13 @@ EntryNr PostEntry(Database& db, const JournalEntry& entry) {
                                                            {"fdnFiliaal", entry.branch},
                                                            {"fdnFactuurnummer", entry.invoice},
                                                            {"fdnAfboekingscode", entry.settlement}});
-    for (const LedgerLine& line : entry.lines) {
+    for (int position = 0; const LedgerLine& line : entry.lines) {
+        if (beforeLine) beforeLine(position++);
         db.execute(
             "INSERT INTO Tbl_FinGrootboek (gbBoekingsdatum, gbRekeningnummer, gbBedrag, gbDC, gbPeriode, gbReferentie) "
             "VALUES (?, ?, ?, ?, ?, ?)",
             entry.bookedOn, line.account, line.amount.rounded(2, Rounding::HalfEven), line.sign, entry.period, number);
     }
-    transaction.commit();
     return number;
 }
 

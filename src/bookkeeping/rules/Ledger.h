@@ -3,6 +3,8 @@
 #include "core/Codes.h"
 #include "platform/Database.h"
 
+#include <functional>
+
 namespace bx {
 
 /// The sign beside an amount; the net of a line is its amount times its sign.
@@ -35,6 +37,8 @@ struct Journal {
 std::optional<Journal> GetJournal(Database& db, JournalNr number);
 /// The first current journal of that type.
 std::optional<Journal> GetJournal(Database& db, DagboekType type);
+/// The journal with that number, current or not. Throws when there is none.
+Journal ReadJournal(Database& db, JournalNr number);
 
 /// The posted balance of the journal's own account; for a memorial journal, of its entries.
 Decimal JournalBalance(Database& db, JournalNr number);
@@ -63,6 +67,10 @@ struct JournalEntry {
 /// The one way into the books: writes the entry and its ledger lines, every amount rounded to cents half to even.
 /// It checks neither balance nor date.
 EntryNr PostEntry(Database& db, const JournalEntry& entry);
+/// The same for a long run whose own transaction ends with the first failure: a savepoint for every entry would
+/// encrypt the same pages over and over. `beforeLine` is told the position of each line about to be written.
+EntryNr PostEntry(Database& db, const Transaction& run, const JournalEntry& entry,
+                  const std::function<void(int)>& beforeLine = {});
 
 /// Gives the entries without a branch this one.
 void RepairEntryBranches(Database& db, const QString& defaultBranch);

@@ -87,6 +87,12 @@ private:
         switch (role) {
             case Qt::DisplayRole: return withLf(text(rows[source], cell.column())).replace(u'\n', u' ');
             case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
+            case Qt::FontRole: {
+                if (!columns[cell.column()].bold) return {};
+                QFont font = grid_->font();
+                font.setBold(true);
+                return font;
+            }
             case Qt::CheckStateRole:
                 return hasBox(cell) ? QVariant(ticks[source] ? Qt::Checked : Qt::Unchecked) : QVariant();
             case Qt::BackgroundRole:

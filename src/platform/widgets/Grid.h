@@ -18,6 +18,7 @@ struct Column {
     bool right = false;
     bool stretch = false;                     ///< takes the spare width; without any, the last column does
     std::function<QString(const Row&)> text;  ///< replaces the field's own text
+    bool bold = false;
 };
 using Columns = std::vector<Column>;
 

@@ -40,12 +40,13 @@ private:
 }  // namespace
 
 std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
-                           const Value& startKey) {
+                           const Value& startKey, const QString& typed) {
     auto* list = new Grid(name, columns);
     Popup popup(anchor, list);
     list->setRows(rows);
     list->setSortable();
     if (startKey.isNull() || !list->selectKey(columns.front().field, startKey)) list->setCurrentRow(0);
+    if (!typed.isEmpty()) list->keyboardSearch(typed);
     QObject::connect(list, &Grid::rowClicked, &popup, &QDialog::accept);
     QObject::connect(list, &Grid::rowActivated, &popup, &QDialog::accept);
 

@@ -6,11 +6,13 @@ namespace bx {
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
+void addBookingCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
     addRelationsCommands(desktop);
+    addBookingCommands(desktop);
 }
 
 }  // namespace bx
