@@ -12,6 +12,15 @@ QString Context::path(AppFile file) const {
     return pathIn(gstrDataDir, AppFileName(file));
 }
 
+bool Context::isDatabase(const QString& file) const {
+    const QFileInfo info(file);
+    return std::ranges::any_of(
+        std::array{AppFile::MainDb, AppFile::ReportDb, AppFile::SourcesDb}, [&](AppFile database) {
+            const QFileInfo own(path(database));
+            return own.exists() ? own == info : own.absoluteFilePath() == info.absoluteFilePath();
+        });
+}
+
 QString Context::FindUserFile(const QString& name) const {
     for (const QString& folder : {pathIn(gstrDataDir, "User"), programDir}) {
         QString file = pathIn(folder, LastComponent(name));

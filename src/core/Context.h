@@ -17,8 +17,13 @@ public:
     QDate today() const { return fixedToday_.isValid() ? fixedToday_ : QDate::currentDate(); }
     void setToday(QDate day) { fixedToday_ = day; }
 
+    /// The date itself or, when it lies in the closed period, the first day after that.
+    QDate firstOpenDay(QDate date) const { return std::max(date, gdatClosingDate.addDays(1)); }
+
     /// The application file in the data directory, whatever the case of its name.
     QString path(AppFile file) const;
+    /// Whether the path names one of the three databases of the data directory, present or not.
+    bool isDatabase(const QString& file) const;
     /// A report template: the user's own in the folder User, else the delivered one; empty when there is neither.
     QString FindUserFile(const QString& name) const;
     /// The report database, which is open only while somebody uses it.

@@ -13,4 +13,9 @@ QString defaultPrinterName() {
     return name.isEmpty() ? printerNames().first() : name;
 }
 
+QString describePrinter(const QString& name) {
+    const QPrinterInfo printer = QPrinterInfo::printerInfo(name);
+    return name + "\n" + printer.makeAndModel() + "\n" + printer.location();
+}
+
 }  // namespace bx

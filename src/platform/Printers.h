@@ -10,5 +10,7 @@ inline constexpr char PdfPrinter[] = "PDF-bestand";
 /// The system's printers in the system's order, then the PDF printer.
 QStringList printerNames();
 QString defaultPrinterName();
+/// Its name, its driver and where it is, each on a line.
+QString describePrinter(const QString& name);
 
 }  // namespace bx

@@ -63,6 +63,12 @@ void RowSet::append(Values values) {
     rows_.emplace_back(names_, std::move(values));
 }
 
+QStringList RowSet::texts(const QString& column) const {
+    QStringList all;
+    for (const Row& row : rows_) all << row[column].toString();
+    return all;
+}
+
 int RowSet::indexOf(const QString& column, const Value& key) const {
     if (isEmpty()) return -1;
     const int field = rows_.front().indexOf(column.toUtf8().constData());

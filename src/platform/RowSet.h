@@ -67,6 +67,8 @@ public:
     auto begin() { return rows_.begin(); }
     auto end() { return rows_.end(); }
 
+    /// One column of all rows, as stored text.
+    QStringList texts(const QString& column) const;
     /// The position of the first row with that key, or -1.
     int indexOf(const QString& column, const Value& key) const;
     /// The first row with that key, or null.

@@ -73,4 +73,8 @@ RowSet currentProducts(Database& db) {
                      "WHERE p.Courant ORDER BY p.Productcode");
 }
 
+RowSet invoiceStatuses(Database& db, int from, int to) {
+    return db.select("SELECT * FROM Tbl_Factuurstatus WHERE StatusNr BETWEEN ? AND ? ORDER BY StatusNr", from, to);
+}
+
 }  // namespace bx

@@ -29,4 +29,7 @@ RowSet currentDiagnoses(Database& db);
 /// Only products whose VAT code exists; the extra column `BTW` holds its percentage.
 RowSet currentProducts(Database& db);
 
+/// The rows of Tbl_Factuurstatus with a number in that range, in order.
+RowSet invoiceStatuses(Database& db, int from, int to);
+
 }  // namespace bx

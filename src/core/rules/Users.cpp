@@ -14,11 +14,8 @@ bool passwordMatches(const QString& typed, const QString& stored) {
 }
 
 QStringList currentUsers(Database& db) {
-    QStringList users;
-    for (const Row& row : db.select("SELECT Gebruiker FROM Lkp_Users WHERE courant ORDER BY Gebruiker COLLATE NAMES")) {
-        users << row[0].toString();
-    }
-    return users;
+    return db.select("SELECT Gebruiker FROM Lkp_Users WHERE courant ORDER BY Gebruiker COLLATE NAMES")
+        .texts("Gebruiker");
 }
 
 bool mayLogIn(Database& db, const QString& user, const QString& typedPassword) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <limits>
 
@@ -95,6 +96,21 @@ QLabel* webLink(const QString& name, const QString& url) {
     return link;
 }
 
+QLabel* clockLabel(const QString& name, QString (*format)(const QDateTime&)) {
+    QLabel* control = label(name, format(QDateTime::currentDateTime()));
+    control->setContentsMargins(8, 0, 8, 0);
+    auto* ticks = new QTimer(control);
+    ticks->callOnTimeout(control, [control, format] { control->setText(format(QDateTime::currentDateTime())); });
+    ticks->start(std::chrono::seconds(1));
+    return control;
+}
+
+QFrame* horizontalLine(const QString& name) {
+    auto* line = named(name, new QFrame);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    return line;
+}
+
 QLabel* picture(const QString& name, const QString& picture, int size) {
     QLabel* control = label(name);
     control->setPixmap(icon(picture).pixmap(size));
@@ -104,15 +120,19 @@ QLabel* picture(const QString& name, const QString& picture, int size) {
 
 QIcon icon(const QString& picture, QColor ink) {
     if (!ink.isValid()) ink = QApplication::palette().color(QPalette::ButtonText);
-    QSvgRenderer drawing(readFile(":/icons/" + picture + ".svg").replace("currentColor", ink.name().toLatin1()));
+    const QByteArray source = readFile(":/icons/" + picture + ".svg");
+    const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
     QIcon result;
-    for (const int size : {16, 24, 32, 48, 64, 192}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        drawing.render(&painter);
-        painter.end();
-        result.addPixmap(pixmap);
+    for (const auto& [mode, color] : {std::pair(QIcon::Normal, ink), std::pair(QIcon::Disabled, greyed)}) {
+        QSvgRenderer drawing(QByteArray(source).replace("currentColor", color.name().toLatin1()));
+        for (const int size : {16, 18, 28, 32, 64, 160}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            drawing.render(&painter);
+            painter.end();
+            result.addPixmap(pixmap, mode);
+        }
     }
     return result;
 }

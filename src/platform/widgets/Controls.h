@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -40,6 +41,9 @@ QLabel* paragraph(const QString& name, const QString& text = {});
 QLabel* heading(const QString& name, const QString& text);
 /// A web address that opens when it is clicked.
 QLabel* webLink(const QString& name, const QString& url);
+/// A label that keeps showing the present moment.
+QLabel* clockLabel(const QString& name, QString (*format)(const QDateTime&));
+QFrame* horizontalLine(const QString& name);
 /// A picture of data/icons.
 QLabel* picture(const QString& name, const QString& picture, int size);
 

@@ -5,12 +5,18 @@ namespace bx {
 // One function per subsystem, each in a file of its own.
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
+void addClosingCommands(MdiDesktop& desktop);
+void addExportCommands(MdiDesktop& desktop);
+void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
+    addClosingCommands(desktop);
+    addExportCommands(desktop);
+    addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
     addBookingCommands(desktop);
 }

@@ -17,6 +17,7 @@ public:
 
     /// Gives a menu item, with its shortcut and toolbar button, its work. A command is disabled until it has some.
     void bind(const QString& command, std::function<void()> work);
+    void run(const QString& command);
     QAction* action(const QString& name) const { return actions_.value(name); }
     QToolButton* CmdToolbar(int index) const { return buttons_.at(index); }
 
@@ -37,7 +38,6 @@ private:
     void addMenu(QMenu* menu, const MenuEntry& entry, bool hidden);
     void addToolbars();
     void listWindows(QMenu* menu);
-    void run(const QString& command);
     void updateEnabled();
 
     QHash<QString, QAction*> actions_;

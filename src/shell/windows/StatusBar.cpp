@@ -3,7 +3,6 @@
 #include "platform/widgets/Kit.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace bx {
 namespace {
@@ -19,26 +18,16 @@ constexpr quint32 NumLockBit = 0x10;
 
 }  // namespace
 
-StatusBar::StatusBar()
-    : caps_(label("LblCaps", "CAPS")), num_(label("LblNum", "NUM")), date_(label("LblDate")), time_(label("LblTime")) {
+StatusBar::StatusBar() : caps_(label("LblCaps", "CAPS")), num_(label("LblNum", "NUM")) {
     setObjectName("StatusBar1");
-    for (QLabel* field : {caps_, num_, date_, time_}) {
-        field->setContentsMargins(8, 0, 8, 0);
-        addPermanentWidget(field);
+    for (QLabel* lockKey : {caps_, num_}) {
+        lockKey->setContentsMargins(8, 0, 8, 0);
+        lockKey->setEnabled(false);
+        addPermanentWidget(lockKey);
     }
-    caps_->setEnabled(false);
-    num_->setEnabled(false);
+    addPermanentWidget(clockLabel("LblDate", [](const QDateTime& now) { return formatDate(now.date()); }));
+    addPermanentWidget(clockLabel("LblTime", [](const QDateTime& now) { return formatTime(now.time()); }));
     qApp->installEventFilter(this);
-
-    auto* clock = new QTimer(this);
-    on(clock, &QTimer::timeout, this, &StatusBar::showClock);
-    clock->start(std::chrono::seconds(1));
-    showClock();
-}
-
-void StatusBar::showClock() {
-    date_->setText(formatDate(QDate::currentDate()));
-    time_->setText(formatTime(QTime::currentTime()));
 }
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {

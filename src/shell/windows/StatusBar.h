@@ -13,12 +13,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showClock();
-
     QLabel* caps_;
     QLabel* num_;
-    QLabel* date_;
-    QLabel* time_;
 };
 
 }  // namespace bx

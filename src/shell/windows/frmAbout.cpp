@@ -1,7 +1,7 @@
 #include "shell/windows/frmAbout.h"
 
 #include "core/Identity.h"
-#include "platform/Launch.h"
+#include "core/windows/SystemInfo.h"
 #include "shell/rules/Startup.h"
 
 #include <QDir>
@@ -18,12 +18,6 @@ QLabel* typewritten(const QString& name, const QString& text) {
     return control;
 }
 
-QFrame* line(const QString& name) {
-    auto* frame = named(name, new QFrame);
-    frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    return frame;
-}
-
 }  // namespace
 
 frmAbout::frmAbout(Context& context, QWidget* parent) : Form("frmAbout", QString("About ") + ProgramTitle, parent) {
@@ -32,14 +26,13 @@ frmAbout::frmAbout(Context& context, QWidget* parent) : Form("frmAbout", QString
                              "\nDatabase versie:  " + databaseVersion(context.gcnMain);
     const QString folders = QDir::toNativeSeparators(context.programDir + "/\n" + context.gstrDataDir);
     QPushButton* cmdOK = button("cmdOK", "OK");
-    QPushButton* cmdSysInfo = button("cmdSysInfo", "&System Info...");
 
     setLayout(column({
         row({picture("Image1", "brelafonix", 64),
              grow(column({heading("lblTitle", ProgramTitle),
                           label("lblDescription",
                                 "Geïntegreerde administratie voor zelfstandig werkende beroepsbeoefenaars")}))}),
-        line("Line1_0"),
+        horizontalLine("Line1_0"),
         typewritten("lblVersion", versions),
         row({typewritten("LblFileLoc_0", "Programma folder: \nData folder:      "),
              grow(typewritten("LblFileLoc_1", folders))}),
@@ -47,9 +40,9 @@ frmAbout::frmAbout(Context& context, QWidget* parent) : Form("frmAbout", QString
                   "Brelafonix is onderdeel van Davoro bedrijfsvoeringsadvies. Klik op onderstaande link voor het "
                   "verkrijgen van extra informatie over Brelafonix"),
         webLink("LblUrlBrelafonix", MakerUrl),
-        line("Line1_1"),
+        horizontalLine("Line1_1"),
         label("lblDisclaimer", "Warning: ..."),
-        row({label("Label1", "Systeeminformatie:"), cmdSysInfo, stretch(), cmdOK}),
+        row({label("Label1", "Systeeminformatie:"), systemInfoButton(), stretch(), cmdOK}),
     }));
     layout()->setContentsMargins(16, 16, 16, 12);
     layout()->setSpacing(10);
@@ -58,11 +51,6 @@ frmAbout::frmAbout(Context& context, QWidget* parent) : Form("frmAbout", QString
     cmdOK->setFocus();
 
     onClick(cmdOK, this, &Form::accept);
-    onClick(cmdSysInfo, this, &frmAbout::ShowSystemInfo);
-}
-
-void frmAbout::ShowSystemInfo() {
-    if (!startSystemInfo()) tell(this, "System Information Is Unavailable At This Time");
 }
 
 }  // namespace bx

@@ -8,9 +8,6 @@ namespace bx {
 class frmAbout : public Form {
 public:
     frmAbout(Context& context, QWidget* parent);
-
-private:
-    void ShowSystemInfo();
 };
 
 }  // namespace bx

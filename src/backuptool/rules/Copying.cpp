@@ -1,0 +1,125 @@
+#include "backuptool/rules/Copying.h"
+
+#include "backuptool/rules/Drives.h"
+
+#include <QDir>
+#include <QLockFile>
+
+namespace bx::backup {
+namespace {
+
+/// The file that a list entry names, in whatever case it has.
+QString pathOf(const QString& entry) {
+    return QDir::isAbsolutePath(entry) ? pathIn(FolderOf(entry), LastComponent(entry)) : QString();
+}
+
+/// Keeps BX away from the databases for its life; throws while BX has them open.
+class DatabaseLock {
+public:
+    DatabaseLock(const Context& context, const QString& file) : lock_(context.gstrDataDir + LockFileName) {
+        lock_.setStaleLockTime(0);
+        if (!context.isDatabase(file) || lock_.tryLock() || lock_.error() != QLockFile::LockFailedError) return;
+        throw FileError("Het bestand " + QDir::toNativeSeparators(file) + " is in gebruik. Sluit eerst Brelafonix af",
+                        FileError::Cause::NoAccess);
+    }
+
+private:
+    QLockFile lock_;
+};
+
+QString journalOf(const QString& database) {
+    return database + "-journal";
+}
+
+/// After a crash a database is whole only together with its journal. Opening it makes the file whole on its own.
+void recover(const Context& context, const QString& file) {
+    if (!context.isDatabase(file) || !QFile::exists(journalOf(file))) return;
+    const bool encrypted = QFileInfo(file) != QFileInfo(context.path(AppFile::ReportDb));
+    const Database opened(file, encrypted ? context.installation.databasePassword : QString());
+}
+
+void makeTargetFolder(const QString& folder) {
+    // Never the whole path: that would put a stand-in for a missing drive on this computer's own disk.
+    errno = 0;
+    if (QFileInfo(folder).isDir() ? QFileInfo(folder).isWritable() : QDir().mkdir(folder)) return;
+    if (errno == ENOSPC) throw FileError("De schijf is vol", FileError::Cause::DiskFull);
+    throw TargetError(folder);
+}
+
+}  // namespace
+
+QString backupFolder(const QString& root, QDate day, int attempt) {
+    return pathIn(root,
+                  "Backup" + day.toString(Qt::ISODate) + (attempt > 1 ? QString("(%1)").arg(attempt) : QString()));
+}
+
+QString freeBackupFolder(const QString& root, QDate day) {
+    int attempt = 1;
+    while (!filesIn(backupFolder(root, day, attempt)).isEmpty()) ++attempt;
+    return backupFolder(root, day, attempt);
+}
+
+bool runBackup(const Context& context, Settings& settings, const QString& folder, const BackupEvents& events) {
+    if (!isDrivePresent(settings.driveTarget())) throw TargetError(folder);
+    makeTargetFolder(folder);
+    QStringList copies;
+    int position = 0;
+    for (const QString& entry : settings.files()) {
+        ++position;
+        const QFileInfo source(pathOf(entry));
+        if (!source.isFile() || source.fileName().startsWith(u'.')) {
+            events.notFound(entry);
+            continue;
+        }
+        events.copying(position, source.fileName());
+        const QString into = settings.usesSubFolders() ? pathIn(folder, source.dir().dirName()) : folder;
+        const QString target = pathIn(into, source.fileName());
+        // Sub-folders are used again by a later run of the day; a flat backup is never overwritten.
+        if (settings.usesSubFolders() ? copies.contains(target) : QFile::exists(target)) {
+            events.alreadyThere(source.fileName());
+            continue;
+        }
+        makeTargetFolder(into);
+        const DatabaseLock lock(context, source.filePath());
+        recover(context, source.filePath());
+        copyFile(source.filePath(), target);
+        copies << target;
+    }
+    if (!copies.isEmpty()) settings.noteBackup();
+    return !copies.isEmpty() && copies.size() == settings.files().size();
+}
+
+bool Restore::restore(const QString& entry) {
+    const QString source = pathIn(folder_, LastComponent(entry));
+    const QString target = pathOf(entry);
+    if (!QFileInfo(source).isFile() || used_.contains(source)) return false;
+    if (target.isEmpty()) throw Error("De map van " + entry + " bestaat niet");
+    used_ << source;
+    if (QFileInfo(source) == QFileInfo(target)) return true;
+
+    const DatabaseLock lock(context_, target);
+    if (context_.isDatabase(target) && QFile::exists(journalOf(target))) {
+        // The old file's journal would ruin the restored one. It is used up first, in case the copy fails.
+        try {
+            recover(context_, target);
+        } catch (const DatabaseError&) {
+            // A database beyond repair is what a restore is for.
+        }
+        if (QFile::exists(journalOf(target)) && !QFile::remove(journalOf(target))) {
+            throw Error("Het bestand " + journalOf(target) + " kan niet worden verwijderd");
+        }
+    }
+    copyFile(source, target);
+    return true;
+}
+
+int errorNumber(const FileError& error) {
+    switch (error.cause()) {
+        case FileError::Cause::NotFound: return 53;
+        case FileError::Cause::DiskFull: return 61;
+        case FileError::Cause::NoAccess: return 75;
+        default: return 57;
+    }
+}
+
+}  // namespace bx::backup

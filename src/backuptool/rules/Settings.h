@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Context.h"
+
+namespace bx::backup {
+
+/// BXbackuptool.ini. Every change is written at once.
+class Settings {
+public:
+    explicit Settings(const Context& context);
+
+    const QStringList& files() const { return files_; }
+    void addFile(const QString& path);
+    void removeFile(int position);
+    /// Where the dialog for adding a file opens.
+    const QString& dirFrom() const { return dirFrom_; }
+
+    /// The root of the target drive.
+    const QString& driveTarget() const { return driveTarget_; }
+    void setDriveTarget(const QString& root);
+
+    QDate lastBackup() const { return lastBackup_; }
+    void noteBackup();
+
+    /// Each file goes into a sub-folder named after its own folder.
+    bool usesSubFolders() const { return subFolders_; }
+
+private:
+    QString read(const char* key, const QString& fallback) const;
+    void write(const char* key, const QString& value) const;
+    void INIbijwerken(QStringList files);
+
+    const Context& context_;
+    QStringList files_;
+    QString dirFrom_;
+    QString driveTarget_;
+    QDate lastBackup_;
+    bool subFolders_;
+};
+
+}  // namespace bx::backup

@@ -1,0 +1,45 @@
+#include "invoicing/rules/CounterInvoice.h"
+
+#include "invoicing/rules/Runs.h"
+
+namespace bx {
+
+RowSet counterJournals(Database& db) {
+    return db.select(
+        "SELECT fdDagboekNr, fdDagboekNr || ' - ' || ifnull(fdDagboekNaam, '') AS Dagboek FROM Tbl_FinDagboek "
+        "WHERE Courant AND fdType = 'F' ORDER BY fdDagboekNr");
+}
+
+RunNr issueCounterInvoice(Context& context, InvoiceNr invoice, PrintedNr number) {
+    Database& db = context.gcnMain;
+    Transaction transaction(db);
+    const RunNr run = GetNewRun(context, InvoiceStatus::AtCounter, invoice);
+    const QDate date = context.firstOpenDay(context.today());
+    db.update("Tbl_FactuurKop",
+              {{"Statusnr", InvoiceStatus::AtCounter},
+               {"FactuurnummerGen", number},
+               {"Datum", date},
+               {"DatumAanmaning", date}},
+              {{"Factuurnummer", invoice}});
+    transaction.commit();
+    return run;
+}
+
+UnbalancedInvoices bookCounterInvoice(Context& context, InvoiceNr invoice, RunNr run, JournalNr journal) {
+    Database& db = context.gcnMain;
+    Transaction transaction(db);
+    const std::optional<Journal> paidInto = GetJournal(db, journal);
+    if (!paidInto) throw Error("Kies het dagboek waarin de baliefactuur wordt geboekt");
+    UnbalancedInvoices unbalanced = SubBookRun(context, run, *paidInto, "Balie factuur");
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = ?, facBetaaldBedrag = TotaalBedrag WHERE Factuurnummer = ?",
+               InvoiceStatus::Closed, invoice);
+    transaction.commit();
+    return unbalanced;
+}
+
+void withdrawCounterInvoice(Database& db, InvoiceNr invoice) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = ?, FactuurnummerGen = NULL, Datum = NULL WHERE Factuurnummer = ?",
+               InvoiceStatus::Proposal, invoice);
+}
+
+}  // namespace bx

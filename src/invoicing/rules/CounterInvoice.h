@@ -1,0 +1,19 @@
+#pragma once
+
+#include "invoicing/rules/Booking.h"
+
+namespace bx {
+
+// An invoice that is handed over and paid on the spot.
+
+/// The current cash and bank journals: `fdDagboekNr`, and "number - name" in `Dagboek`.
+RowSet counterJournals(Database& db);
+
+/// Numbers and dates the proposal, in a run of its own.
+RunNr issueCounterInvoice(Context& context, InvoiceNr invoice, PrintedNr number);
+/// Books it into the journal as paid, and closes it.
+[[nodiscard]] UnbalancedInvoices bookCounterInvoice(Context& context, InvoiceNr invoice, RunNr run, JournalNr journal);
+/// Makes it a proposal again and gives its number back.
+void withdrawCounterInvoice(Database& db, InvoiceNr invoice);
+
+}  // namespace bx

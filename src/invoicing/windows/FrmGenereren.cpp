@@ -1,0 +1,250 @@
+#include "invoicing/windows/FrmGenereren.h"
+
+#include "invoicing/windows/Printing.h"
+#include "invoicing/windows/Prompts.h"
+#include "invoicing/windows/SeparatePrinting.h"
+
+#include <QScopeGuard>
+
+namespace bx {
+namespace {
+
+/// Runs the work; a failure is shown between these two texts.
+bool attempt(QWidget* window, const QString& before, const QString& after, const std::function<void()>& work) {
+    return guarded(window, [&] {
+        try {
+            work();
+        } catch (const Error& error) {
+            throw Error(before + describe(error) + after);
+        }
+    });
+}
+
+}  // namespace
+
+FrmGenereren::FrmGenereren(Desktop& desktop)
+    : Form("FrmGenereren", "Genereren en afdrukken", desktop.mainWindow()),
+      desktop_(desktop),
+      context_(desktop.context()),
+      runDate_(context_.firstOpenDay(context_.today())) {
+    layOut();
+    TxtDate->setValue(runDate_);
+    showView();
+    fillLists();
+
+    on(TxtDate, &DateBox::edited, this, &FrmGenereren::setRunDate);
+    onClick(CmdGetDate, this, [this] {
+        if (const auto date = pickDate(TxtDate, runDate_)) setRunDate(*date);
+    });
+    on(SSTab1, &QTabWidget::currentChanged, this, &FrmGenereren::showView);
+    on(dueTab_, &DueStepsTab::chosen, this, &FrmGenereren::sGenerateRun, "Listview1 dblClick");
+    on(historyTab_, &RunHistoryTab::chosen, this, &FrmGenereren::CmdPrintRun_Click, "PrintRun");
+    on(MSHFlexGrid1, &Grid::rowActivated, this, &FrmGenereren::CmdVerwijderTijdelijk_Click);
+    onClick(CmdVerwijderTijdelijk, this, &FrmGenereren::CmdVerwijderTijdelijk_Click);
+    onClick(CmdAnnuleren, this, &FrmGenereren::CmdAnnuleren_Click);
+    onClick(CmdPrintExample, this, &FrmGenereren::CmdPrintExample_Click);
+    onClick(CmdPrint, this, &FrmGenereren::CmdPrint_Click);
+    onClick(cmdClose, this, &Form::accept);
+}
+
+void FrmGenereren::layOut() {
+    TxtDate->setCalendarPopup(false);
+    TxtDate->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    SSTab1->addTab(dueTab_, "Genereren facturen en aanmaningen");
+    SSTab1->addTab(historyTab_, "Afdrukken reeds gegenereerde facturen of aanmaningen");
+    MSHFlexGrid1->setColumns({
+        {"Factuurnummer", "Volg Nr", 70},
+        {"FactuurnummerGen", "Fact Nr", 80},
+        {"Relatie", "Relatie", 70},
+        {.field = "Naam", .caption = "Naam", .width = 160, .stretch = true},
+        {"Adres", "Adres", 160},
+        {"PC_Woonplaats", "PC_Woonplaats", 160},
+        {.field = "Patient", .caption = "Cliënt", .width = 160, .stretch = true},
+        {"TotaalBedrag", "Bedrag", 90, NumberFormat::Fixed},
+        {"Periode", "Periode", 120},
+        {"Datum", "Datum", 90},
+    });
+    MSHFlexGrid1->setSortable();
+    Pbr->setFixedWidth(200);
+    setLayout(column({
+        row({label("lblLabels_1", "Factuur- of aanmaningsdatum:"), TxtDate, CmdGetDate, stretch(), LblKosten,
+             TxtKosten}),
+        grow(SSTab1),
+        grow(MSHFlexGrid1),
+        ChkSeparate,
+        row({CmdVerwijderTijdelijk, Pbr, TxtVoortgang, stretch(), CmdAnnuleren, CmdPrintExample, CmdPrint, cmdClose}),
+    }));
+}
+
+void FrmGenereren::Form_Activate() {
+    dueTab_->setFocus();
+}
+
+bool FrmGenereren::Form_QueryUnload(CloseReason) {
+    if (pending_) guarded(this, [this] { discardRun(context_.gcnMain, std::exchange(pending_, {})->number); });
+    return true;
+}
+
+void FrmGenereren::Form_Unload() {
+    desktop_.returnToDesktop();
+}
+
+void FrmGenereren::showView() {
+    const bool inRun = pending_.has_value();
+    for (QWidget* control : QWidgetList{SSTab1, cmdClose}) control->setVisible(!inRun);
+    for (QWidget* control :
+         QWidgetList{MSHFlexGrid1, CmdPrint, CmdAnnuleren, CmdVerwijderTijdelijk, TxtKosten, LblKosten}) {
+        control->setVisible(inRun);
+    }
+    CmdPrintExample->setVisible(inRun && isNumbering(pending_->target));
+    for (QWidget* control : QWidgetList{TxtDate, CmdGetDate})
+        control->setEnabled(!inRun && SSTab1->currentIndex() == 0);
+}
+
+void FrmGenereren::fillLists() {
+    dueTab_->sFillStatusList(context_.gcnMain, runDate_);
+    historyTab_->sFillHistory(context_);
+}
+
+void FrmGenereren::setRunDate(QDate date) {
+    // Put right before the message, whose arrival would otherwise finish the typed date once more.
+    runDate_ = context_.firstOpenDay(date);
+    TxtDate->setValue(runDate_);
+    openInvoiceDate(this, context_, date);
+    const bool filled =
+        attempt(this,
+                "Er is een kleine fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
+                "opstarten. Excuus voor deze overlast. Meld dit s.v.p. nog wel even!\nDe foutmelding is:\n",
+                {}, [this] { dueTab_->sFillStatusList(context_.gcnMain, runDate_); });
+    if (!filled) unload();
+}
+
+void FrmGenereren::sGenerateRun(const Row& step) {
+    const bool created =
+        attempt(this,
+                "Er is een fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
+                "opstarten. Excuus voor deze overlast. Meld dit s.v.p. aan de maker!\nDe foutmelding is:\n",
+                {}, [&] {
+                    pending_ = createRun(context_.gcnMain, step, runDate_);
+                    MSHFlexGrid1->setRows(invoicesOfRun(context_.gcnMain, pending_->number));
+                });
+    if (!created) {
+        unload();
+        return;
+    }
+    pendingTitle_ = step["OmschrijvingSts"].toString();
+    TxtKosten->setValue(step["KostenPost"]);
+    showView();
+    MSHFlexGrid1->setCurrentRow(0);
+    CmdPrint->setFocus();
+    warnIfNumbering(*pending_);
+}
+
+void FrmGenereren::warnIfNumbering(const Run& run) {
+    if (!isNumbering(run.target)) return;
+    warnOfStagedBookings(this, context_.gcnMain, "Als u nu op Afdrukken drukt dan worden deze boekingen ook verwerkt!");
+}
+
+void FrmGenereren::CmdVerwijderTijdelijk_Click() {
+    const int position = MSHFlexGrid1->currentRow();
+    if (position < 0) return;
+    const InvoiceNr invoice = MSHFlexGrid1->rowAt(position)["Factuurnummer"].toInt();
+    const QString question = "Wilt u Factuur " + QString::number(invoice) +
+                             " uit deze Run verwijderen? Deze wordt dan niet afgedrukt.\n\n"
+                             "De volgende keer dat u een run draait loopt deze automatisch weer mee.\n\nDoorgaan?";
+    if (!confirm(this, question, "Factuur niet afdrukken")) return;
+    removeFromRun(context_.gcnMain, pending_->number, invoice);
+    MSHFlexGrid1->setRows(invoicesOfRun(context_.gcnMain, pending_->number));
+    MSHFlexGrid1->setCurrentRow(std::min(position, MSHFlexGrid1->rowCount() - 1));
+}
+
+void FrmGenereren::CmdAnnuleren_Click() {
+    discardRun(context_.gcnMain, pending_->number);
+    backToStatusList();
+}
+
+void FrmGenereren::backToStatusList() {
+    const Run run = *std::exchange(pending_, {});
+    showView();
+    dueTab_->setFocus();
+    warnIfNumbering(run);
+}
+
+void FrmGenereren::showStage(int value, const QString& text) {
+    TxtVoortgang->setText(text);
+    showProgress(Pbr, value, 5);
+}
+
+void FrmGenereren::CmdPrint_Click() {
+    const Run run = *pending_;
+    const Decimal fee = TxtKosten->value();
+    if (isNumbering(run.target) && !confirmNumbering()) return;
+
+    attempt(this, "Er is een fout ontstaan met de volgende omschrijving: \n\n", "\nModule: cmdPrint", [&] {
+        if (execute(run, fee)) printRun(run.number, pendingTitle_, true);
+    });
+    Pbr->hide();
+    TxtVoortgang->clear();
+    backToStatusList();
+    fillLists();
+}
+
+bool FrmGenereren::confirmNumbering() {
+    return confirm(this,
+                   "LET OP: de facturen/declaraties worden nu aangemaakt en er worden openstaande posten gecreëerd. U "
+                   "kunt hierna de facturen niet meer wijzigen (eis van de belastingdienst!) \n\n"
+                   "U kunt de factuur wel eerst zien door: \n- nu op nee te drukken en de knop '" +
+                       CmdPrintExample->text() +
+                       "' te gebruiken, of\n"
+                       "- in het factuurscherm met de optie 'print kopie factuur' een voorbeeld te genereren.\n\nNu "
+                       "doorgaan met factuurgegenereren?",
+                   "Genereren en afdrukken", Icon::Exclamation);
+}
+
+bool FrmGenereren::execute(const Run& run, Decimal fee) {
+    Database& db = context_.gcnMain;
+    showStage(1, "Even geduld a.u.b.");
+    if (MSHFlexGrid1->rowCount() == 0) return false;
+    showStage(2, "Verhogen factuurstatus");
+    if (!isNumbering(run.target)) {
+        executeReminderRun(db, run, fee);
+        return true;
+    }
+    const std::optional<Journal> sales = salesJournal(this, db);
+    if (sales) reportUnbalanced(this, executeNumberingRun(context_, run, fee, *sales, GetNextInvoiceNumber(this, db)));
+    return sales.has_value();
+}
+
+void FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) {
+    const auto hideProgress = qScopeGuard([this] {
+        Pbr->hide();
+        TxtVoortgang->clear();
+    });
+    if (ChkSeparate->isChecked()) {
+        showStage(4, "één voor één afdrukken");
+        sPrintSeparate(context_, this, run, title);
+        return;
+    }
+    showStage(4, "Genereren afsluitregels");
+    RowSet rows = runPrintRows(context_.gcnMain, run);
+    showStage(5, "Genereren schermafdrukken");
+    printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
+                  {.windowTitle = RunPrintTitle, .noCancel = justExecuted});
+}
+
+void FrmGenereren::CmdPrintExample_Click() {
+    attempt(this, "Fout in module PrintExample met de volgende omschrijving: \n", {}, [this] {
+        RowSet rows = testPrintRows(context_.gcnMain, pending_->number, pending_->date);
+        warn(this, "LET OP: u drukt slechts een voorbeeld van de factuur af, deze mag u NIET versturen. Er is een "
+                   "dummy factuurnummer gegenereerd en er zijn nog geen openstaande posten aangemaakt. Gebruik deze "
+                   "functie om te kijken of u facturen OK zijn");
+        printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
+                      {.windowTitle = "Voorbeeld van de factuur"});
+    });
+}
+
+void FrmGenereren::CmdPrintRun_Click(const Row& run) {
+    printRun(run["RunNr"].toInt(), run["OmschrijvingSts"].toString(), false);
+}
+
+}  // namespace bx

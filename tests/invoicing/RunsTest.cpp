@@ -1,0 +1,226 @@
+#include "invoicing/windows/FrmGenererenBalie.h"
+#include "invoicing/windows/dFrmBTW.h"
+#include "support/Invoicing.h"
+
+#include <QClipboard>
+
+namespace bx::test {
+namespace {
+
+class InvoiceRuns : public Practice {
+protected:
+    Window openRuns() {
+        logIn().press(Qt::Key_F4);
+        return ui.window("FrmGenereren");
+    }
+    void expectNumbering(const QString& first) {
+        ui.expectMessage("Nu doorgaan met factuurgegenereren?", Answer::Yes);
+        expectFirstNumber(first);
+    }
+    void expectFirstNumber(const QString& first) {
+        ui.expectInput("eerste factuurnummer", first);
+        ui.expectMessage("Wilt u factuurnummer: " + first + " gebruiken", Answer::Yes);
+    }
+    QStringList invoices() {
+        return rows("SELECT FactuurnummerGen, Statusnr, Datum, DatumAanmaning, facKosten FROM Tbl_FactuurKop ORDER BY "
+                    "Factuurnummer");
+    }
+
+    RelationNr jansen = addCard("Piet", "Jansen/De Vries", {{"Aanspreekcode", 1}});
+    RelationNr bakker = addCard("Els", "Bakker", {{"Aanspreekcode", 2}});
+    InvoiceNr first =
+        addProposal(context, jansen, {invoiceLine("CONSULT", 1, 100), invoiceLine("BOEK", 2, 25, "laag")});
+    InvoiceNr second = addProposal(context, bakker, {invoiceLine("BEH", 1, 75, "geen")});
+};
+
+TEST_F(InvoiceRuns, ARunNumbersBooksAndPrintsAfterATestPrintThatChangesNothing) {
+    const Window runs = openRuns();
+    EXPECT_THAT(runs.rows("ListView1"), ElementsAre("Factuur|Factuur|2|0,00"));
+    runs.snapshot("FrmGenereren-due");
+    runs.click("CmdGenereer");
+    runs.snapshot("FrmGenereren-run");
+    ui.expectMessage("slechts een voorbeeld");
+    expectPreview(ui);
+    runs.click("CmdPrintExample");
+    EXPECT_TRUE(holds(takePreviewText(ui), {"99999", "175,50", "factuurnummer 99999"}));
+    ui.expectMessage("Nu doorgaan", Answer::No);
+    runs.click("CmdPrint");
+    EXPECT_THAT(invoices(), ElementsAre("|10||2025-03-10|0", "|10||2025-03-10|0"));
+
+    expectNumbering("2041");
+    const PdfPrint pdf(ui);
+    runs.click("CmdPrint");
+    EXPECT_TRUE(
+        holds(pdf.text(), {"Jansen", "175,50", "factuurnummer 2041", "\f", "Bakker", "75,00", "factuurnummer 2042"}));
+    EXPECT_THAT(invoices(), ElementsAre("2041|11|2025-03-10|2025-03-10|0", "2042|11|2025-03-10|2025-03-10|0"));
+    EXPECT_THAT(
+        rows(
+            "SELECT fdnDagboek, fdnFactuurnummer, gbPeriode, gbRekeningnummer, gbBedrag * gbDC FROM Tbl_FinGrootboek g "
+            "JOIN Tbl_FinDagBoeking ON fdnNummer = gbReferentie ORDER BY g.rowid"),
+        ElementsAre("10|2041|3|1300|175.5", "10|2041|3|8000|-100", "10|2041|3|8200|-50", "10|2041|3|1800|-21",
+                    "10|2041|3|1810|-4.5", "10|2042|3|1300|75", "10|2042|3|8000|-75"));
+    EXPECT_FALSE(runs.isEnabled("CmdGenereer"));
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+}
+
+TEST_F(InvoiceRuns, AFailureInMidRunLeavesNoNumberStatusFeeOrLedgerLine) {
+    db.execute("DELETE FROM Tbl_FactuurDetail WHERE factuurnummerD = ?", second);
+    const Window runs = openRuns();
+    runs.click("CmdGenereer");
+    runs.type("TxtKosten", "5");
+    expectNumbering("1");
+    ui.expectMessage("Volg Nr 2 kan niet worden geboekt");
+    runs.click("CmdPrint");
+    EXPECT_THAT(invoices(), ElementsAre("|10||2025-03-10|0", "|10||2025-03-10|0"));
+    EXPECT_EQ(count("Tbl_FinGrootboek") + count("Tbl_FinDagBoeking"), 0);
+
+    runs.click("CmdGenereer");
+    runs.clickRow("MSHFlexGrid1", 1);
+    ui.expectMessage("Wilt u Factuur 2 uit deze Run verwijderen?", Answer::Yes);
+    runs.click("CmdVerwijderTijdelijk");
+    expectNumbering("1");
+    expectPrintCancelled(ui);
+    runs.click("CmdPrint");
+    EXPECT_THAT(invoices(), ElementsAre("1|11|2025-03-10|2025-03-10|0", "|10||2025-03-10|0"));
+}
+
+TEST_F(InvoiceRuns, RemindersFallDueByTheirDaysAndAddTheirFee) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 13, facKosten = 2, Datum = '2025-01-02', "
+               "FactuurnummerGen = Factuurnummer, DatumAanmaning = '2025-03-0' || Factuurnummer");
+    const Window runs = openRuns();
+    ui.expectMessage("Deze datum ligt in de afgesloten periode");
+    runs.setDate("TxtFields_1", {2024, 12, 31});
+    EXPECT_EQ(runs.text("TxtFields_1"), "01-01-2025");
+    ui.expectDate({2025, 3, 22});
+    runs.click("CmdGetDate");
+    EXPECT_THAT(runs.rows("ListView1"), ElementsAre("Laatste aanmaning|Laatste aanmaning|1|40,00"));
+
+    runs.doubleClickRow("ListView1", 0);
+    EXPECT_FALSE(runs.isVisible("CmdPrintExample"));
+    runs.type("TxtKosten", "5.50");
+    const PdfPrint pdf(ui);
+    runs.click("CmdPrint");
+    EXPECT_TRUE(holds(pdf.text(), {"Laatste aanmaning", "7,50", "183,00"}));
+    EXPECT_THAT(invoices(), ElementsAre("1|14|2025-01-02|2025-03-22|7.5", "2|13|2025-01-02|2025-03-02|2"));
+    EXPECT_EQ(count("Tbl_FinGrootboek"), 0);
+}
+
+TEST_F(InvoiceRuns, AnInvoiceThatWasClosedWhileTheRunWaitedIsLeftAlone) {
+    const Window runs = openRuns();
+    runs.click("CmdGenereer");
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 99 WHERE Factuurnummer = ?", first);
+    expectNumbering("1");
+    expectPrintCancelled(ui);
+    runs.click("CmdPrint");
+    EXPECT_THAT(invoices(), ElementsAre("|99||2025-03-10|0", "1|11|2025-03-10|2025-03-10|0"));
+}
+
+TEST_F(InvoiceRuns, AnAbandonedRunAndOldRunsLeaveTheHistory) {
+    context.WriteIni("Defaults", "History", "2");
+    db.execute(
+        "INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-02-01', 11), (2, '2025-01-01', 11), (3, '2025-01-01', 12)");
+    db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (2, 1), (3, 1)");
+    const Window runs = openRuns();
+    runs.click("CmdGenereer");
+    runs.click("CmdAnnuleren");
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    expectPreview(ui);
+    runs.click("CmdPrintRun");
+    EXPECT_TRUE(holds(takePreviewText(ui), {"Betalingsherinnering"}));
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(0);
+    runs.click("CmdGenereer");
+    runs.close();
+    EXPECT_THAT(rows("SELECT RunNr FROM Tbl_FactuurGenKop"), ElementsAre("1", "3"));
+    EXPECT_EQ(count("Tbl_FactuurGenDetail"), 1);
+    EXPECT_TRUE(ui.isOpen("frmAdres"));
+}
+
+TEST_F(InvoiceRuns, OneByOneOnlyWhatWasPrintedIsMarkedAndMailed) {
+    db.execute(
+        "INSERT INTO Tbl_AdressenTel VALUES (1, '030-1', ''), (1, 'piet@x.example', ''), (2, 'els@x.example', '')");
+    const Window runs = openRuns();
+    runs.click("ChkSeparate");
+    runs.click("CmdGenereer");
+    expectNumbering("7");
+    ui.expectDialog("dFrmListview", [](const Window& list) { list.click("OKButton"); });
+    const PdfPrint pdf(ui);
+    ui.expectDialog("dFrmDialog", [](const Window& question) {
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "Factuur 7 Dhr. P.  Jansen De Vries");
+        question.click("CmdAction_1");
+    });
+    expectPrintCancelled(ui);
+    ui.expectDialog("dFrmListview", [](const Window& list) { list.click("CmdButton_0"); });
+    ui.expectMessage("Hiermee maakt u voor alle afgedrukte facturen een e-mail aan", Answer::Yes);
+    ui.expectDialog("dFrmListview", [](const Window& list) {
+        EXPECT_THAT(list.rows("ListView1"),
+                    ElementsAre("7|Dhr. P.  Jansen/De Vries|175,50||e-Mail gemaakt", "8|Mevr. E.  Bakker|75,00||"));
+        list.click("CancelButton");
+    });
+    ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    runs.click("CmdPrint");
+
+    EXPECT_FALSE(pdf.text().contains("Bakker"));
+    ASSERT_EQ(ui.openedLinks().size(), 1);
+    EXPECT_EQ(ui.openedLinks()[0].path(), "piet@x.example");
+    EXPECT_TRUE(ui.openedLinks()[0].query().endsWith("deze mail. Met vriendelijke groet"));
+}
+
+TEST_F(InvoiceRuns, ACounterInvoiceIsPrintedThenBookedAsPaidInTheChosenJournal) {
+    db.execute("INSERT INTO Tbl_FinDagboek VALUES (3, 'Pin', 'F', 1100, 1)");
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber("5");
+        const PdfPrint pdf(ui);
+        counter.click("OKButton");
+        EXPECT_TRUE(holds(pdf.text(), {"direct voldaan", "75,00"}));
+        EXPECT_FALSE(pdf.text().contains("overmaken"));
+
+        counter.clickRow("DataList1", 2);
+        failOn("INSERT ON Tbl_FinGrootboek");
+        ui.expectMessage("forced failure");
+        counter.click("OKButton");
+        EXPECT_EQ(invoices()[1], "5|21|2025-03-10|2025-03-10|0");
+        stopFailing();
+        counter.click("OKButton");
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    EXPECT_THAT(rows("SELECT Statusnr, facBetaaldBedrag FROM Tbl_FactuurKop WHERE FactuurnummerGen = 5"),
+                ElementsAre("99|75"));
+    EXPECT_THAT(rows("SELECT fdnDagboek, fdnOpmerking FROM Tbl_FinDagBoeking"), ElementsAre("3|Balie factuur"));
+    EXPECT_THAT(rows("SELECT gbRekeningnummer, gbBedrag * gbDC FROM Tbl_FinGrootboek"),
+                ElementsAre("1100|75", "8000|-75"));
+}
+
+TEST_F(InvoiceRuns, ClosingACounterInvoiceAfterPrintingGivesItsNumberBack) {
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber("5");
+        expectPrintCancelled(ui);
+        counter.click("OKButton");
+        ui.expectMessage("gaat in de gewone factuurrun mee", Answer::No);
+        counter.press(Qt::Key_Escape);
+        ui.expectMessage("gaat in de gewone factuurrun mee", Answer::Yes);
+        counter.close();
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    EXPECT_EQ(invoices()[1], "|10||2025-03-10|0");
+}
+
+TEST_F(InvoiceRuns, TheVatChooserGivesThePickedCodeOrATypedPercentage) {
+    db.execute("INSERT INTO Tbl_BTW (Soort, Percentage, Courant) VALUES ('verlegd', 0, 1)");
+    ui.expectDialog("dFrmBTW", [](const Window& chooser) {
+        QAbstractItemView* dropped = chooser.find<QComboBox>("DataCombo3")->view();
+        EXPECT_TRUE(dropped->isVisible());
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}) QTest::keyClick(dropped, key);
+    });
+    EXPECT_EQ(dFrmBTW(nullptr, db).ask().value().code, "verlegd");
+
+    ui.expectDialog("dFrmBTW", [](const Window& chooser) {
+        chooser.find<QComboBox>("DataCombo3")->hidePopup();
+        chooser.type("TxtBTW", "6.5\n");
+    });
+    const VatChoice typed = dFrmBTW(nullptr, db, 9).ask().value();
+    EXPECT_EQ(typed.code, "laag");
+    EXPECT_EQ(typed.percentage, 6.5_dec);
+}
+
+}  // namespace
+}  // namespace bx::test
