@@ -1,0 +1,210 @@
+#include "backuptool/Tool.h"
+#include "backuptool/rules/Drives.h"
+#include "support/Practice.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace bx::test {
+namespace {
+
+class BackupTool : public Practice {
+protected:
+    BackupTool() {
+        set("DriveTarget", drive.path());
+        set("LastBackup", "1-1-2000");
+    }
+
+    void set(const char* key, const QString& value) {
+        context.WriteIni("Basic settings", key, value, AppFile::BackupTool);
+    }
+    QString setting(const char* key) { return context.ReadIni("Basic settings", key, "", AppFile::BackupTool); }
+
+    Window startTool() {
+        tool = std::make_unique<backup::Tool>(toolContext);
+        EXPECT_TRUE(tool->start([] {}));
+        ui.window("frmSplash").press(Qt::Key_Space);
+        return ui.window("FrmMain");
+    }
+    void backUp(const Window& window, const QString& outcome) {
+        ui.expectMessage("Backup maken naar map");
+        ui.expectMessage(outcome);
+        window.click("Cmd_Backup");
+    }
+    void addFile(const Window& window, const QString& name, const QByteArray& content) {
+        MakePath(FolderOf(file(name)));
+        writeFile(file(name), content);
+        ui.expectFile(file(name));
+        window.click("CmdSelectFiles");
+    }
+    static void selectFolder(const Window& window, const QString& name) {
+        auto* folders = window.find<QTreeWidget>("TargetDirectories");
+        folders->setCurrentItem(folders->findItems(name, Qt::MatchRecursive).value(0));
+    }
+    /// From the wizard's first step to its outcome.
+    QString restore(const Window& window, const QString& backup) {
+        for (int step = 1; step < 4; ++step) {
+            if (step == 3) selectFolder(window, backup);
+            window.click("CmdWizRestore_0");
+        }
+        window.snapshot("FrmMain-wizard");
+        ui.expectMessage("Wilt u doorgaan?", Answer::Yes);
+        window.click("CmdWizRestore_0");
+        return window.text("LblRestore_1");
+    }
+
+    const QString Day = "Backup2025-03-10";
+    QTemporaryDir drive;
+    Context toolContext{folder.path(), Today};
+    std::unique_ptr<backup::Tool> tool;
+};
+
+TEST_F(BackupTool, ALostDatabaseComesBackWithEveryRow) {
+    addCard("Jan", "Dijk");
+    const Window window = startTool();
+    backUp(window, "Bestanden succesvol gekopieerd naar " + drive.filePath(Day));
+    EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 10-mrt-2025 (Vandaag)");
+    EXPECT_EQ(backup::filesIn(drive.filePath(Day)).size(), 8);
+    ui.expectMessage("u heeft vandaag al een backup aangemaakt", Answer::Yes);
+    backUp(window, Day + "(2)");
+
+    db.close();
+    QFile::remove(db.path());
+    writeFile(db.path() + "-journal", "van de oude database");
+    ui.expectMessage("U kunt wel een bestaande backup terugzetten", Answer::Yes);
+    const Window restoreOnly = startTool();
+    EXPECT_FALSE(restoreOnly.isVisible("Cmd_Backup"));
+    restoreOnly.click("CmdVervers");
+    EXPECT_FALSE(restoreOnly.isEnabled("moBackUp"));
+    EXPECT_EQ(restore(restoreOnly, Day), "Het terugzetten van de bestanden is gereed. \n");
+    EXPECT_FALSE(QFile::exists(db.path() + "-journal"));
+
+    tool.reset();
+    logIn();
+    EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
+}
+
+TEST_F(BackupTool, ADatabaseThatCrashedInMidTransactionIsBackedUpWhole) {
+    addCard("Jan", "Dijk");
+    QByteArray halfWritten, journal;
+    {
+        db.executeScript("PRAGMA cache_size = 10");
+        const Transaction unfinished(db);
+        addCard("", "Half", {{"Informatie", QString(500'000, u'x')}});
+        halfWritten = readFile(db.path());
+        journal = readFile(db.path() + "-journal");
+    }
+    db.close();
+    writeFile(db.path(), halfWritten);
+    writeFile(db.path() + "-journal", journal);
+
+    backUp(startTool(), "succesvol");
+    EXPECT_LT(readFile(drive.filePath(Day + "/BX_DBv01.mdb")).size(), halfWritten.size());
+    db.open(drive.filePath(Day + "/BX_DBv01.mdb"), context.installation.databasePassword);
+    EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
+}
+
+TEST_F(BackupTool, FilesOfOneNameNeverOverwriteEachOther) {
+    const Window window = startTool();
+    addFile(window, "a/post/brief.txt", "eerste");
+    addFile(window, "b/post/brief.txt", "tweede");
+    addFile(window, "weg.txt", "");
+    QFile::remove(file("weg.txt"));
+    const auto backUpWithFaults = [&](const Window& shown) {
+        ui.expectMessage("Het bestand brief.txt bestaat al");
+        ui.expectMessage("weg.txt kan niet gevonden worden");
+        backUp(shown, "Niet alle bestanden in de lijst zijn echter gekopieerd");
+    };
+    backUpWithFaults(window);
+    EXPECT_EQ(setting("LastBackup"), "10-03-2025");
+
+    writeFile(file("a/post/brief.txt"), "veranderd");
+    window.click("CmdRestore");
+    EXPECT_TRUE(restore(window, Day).contains("Niet alle files zijn gevonden!"));
+    EXPECT_EQ(window.find<QListWidget>("LstSelectedFiles")->selectedItems().size(), 2);
+    EXPECT_EQ(readFile(file("a/post/brief.txt")), "eerste");
+    EXPECT_EQ(readFile(file("b/post/brief.txt")), "tweede");
+
+    set("Directory", "1");
+    toolContext.setToday(Today.addDays(1));
+    backUpWithFaults(startTool());
+    EXPECT_EQ(readFile(drive.filePath("Backup2025-03-11/post/brief.txt")), "eerste");
+}
+
+TEST_F(BackupTool, AFailedRunIsReportedAndLeavesNoCutOffCopyOrDate) {
+    const Window window = startTool();
+    writeFile(drive.filePath(Day), "in de weg");
+    backUp(window, "De backup schijf kan niet worden geopend");
+    QFile::remove(drive.filePath(Day));
+
+    // No file may grow beyond this, as on a medium that is nearly full.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{200'000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    backUp(window, "De backup schijf is vol");
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    ASSERT_TRUE(start());
+    backUp(window, "is in gebruik");
+    EXPECT_THAT(backup::filesIn(drive.filePath(Day)), IsEmpty());
+    EXPECT_EQ(setting("LastBackup"), "1-1-2000");
+}
+
+TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {
+    const QString stick = drive.filePath("stick");
+    set("DriveTarget", stick);
+    const Window window = startTool();
+    EXPECT_TRUE(window.text("LblStation").startsWith("Het doelstation " + stick + " is niet aangesloten"));
+    EXPECT_FALSE(window.isEnabled("Cmd_Backup") || QFile::exists(stick));
+    MakePath(stick);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isEnabled("Cmd_Backup"); }));
+
+    QDir().rmdir(stick);
+    backUp(window, "De backup schijf kan niet worden geopend");
+    EXPECT_FALSE(QFile::exists(stick));
+}
+
+TEST_F(BackupTool, RemovesOneFolderButNeverDescendsOrTouchesTheLiveData) {
+    for (const char* name : {"oud", "diep/sub"}) MakePath(drive.filePath(name));
+    for (const char* name : {"oud/a", "diep/sub/b"}) writeFile(drive.filePath(name), "x");
+    const Window window = startTool();
+    EXPECT_FALSE(window.isVisible("CmdDeleteDir"));
+    for (const char* name : {"oud", "diep"}) {
+        selectFolder(window, name);
+        ui.expectMessage("Wilt u de map " + drive.filePath(name) + " verwijderen?", Answer::Yes);
+        if (name == QString("diep")) ui.expectMessage("U heeft meerdere directories");
+        window.click("CmdDeleteDir");
+    }
+    EXPECT_THAT(backup::foldersIn(drive.path()), ElementsAre("diep"));
+    EXPECT_TRUE(QFile::exists(drive.filePath("diep/sub/b")));
+
+    set("DriveTarget", QFileInfo(folder.path()).path());
+    const Window aboveData = startTool();
+    selectFolder(aboveData, LastComponent(folder.path()));
+    ui.expectMessage("staan de bestanden waarmee Brelafonix werkt");
+    aboveData.click("CmdDeleteDir");
+}
+
+TEST_F(BackupTool, TheListIsKeptAndApplicationFilesReturnToIt) {
+    const Window window = startTool();
+    ui.expectMessage("Selecteer eerst het te verwijderen bestand");
+    window.trigger("MoVerwijder");
+    addFile(window, "eigen/brief.txt", "x");
+    window.find<QListWidget>("LstSelectedFiles")->setCurrentRow(0);
+    ui.expectMessage("BX_DBv01.mdb niet meer meenemen", Answer::Yes);
+    window.click("CmdVerwijder");
+    EXPECT_EQ(setting("AantalFiles"), "8");
+    ui.expectDialog("frmAbout", [](const Window& about) { about.press(Qt::Key_Escape); });
+    window.trigger("MoAbout");
+
+    const auto* list = startTool().find<QListWidget>("LstSelectedFiles");
+    ASSERT_EQ(list->count(), 9);
+    EXPECT_EQ(list->item(7)->text(), file("eigen/brief.txt"));
+    EXPECT_EQ(list->item(8)->text(), file("BX_DBv01.mdb"));
+}
+
+}  // namespace
+}  // namespace bx::test
