@@ -7,12 +7,14 @@ void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
+void addReportCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
     addRelationsCommands(desktop);
     addBookingCommands(desktop);
+    addReportCommands(desktop);
 }
 
 }  // namespace bx
