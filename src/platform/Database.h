@@ -16,6 +16,7 @@ class DatabaseError : public Error {
 public:
     DatabaseError(const QString& description, int code) : Error(description), code_(code) {}
 
+    int code() const { return code_; }
     /// A key or a unique index refused the row.
     bool isDuplicate() const;
     /// Any rule of the schema refused the row.

@@ -174,5 +174,19 @@ TEST_F(Printing, ACopyBlanksASingleRowAndAFailedOneThrows) {
     EXPECT_EQ(report.scalar("SELECT Selection1 FROM Scr_Logo"), "");
 }
 
+TEST_F(Printing, ACopyTurnsRelationNumbersIntoNamesAndSalutations) {
+    const RelationNr jansen = addCard("Anna", "Jansen", {{"Aanspreekcode", 2}});
+    RowSet source({"Naam"});
+    for (const Value& name : Values{0, jansen, jansen, "Al een naam", 0}) source.append({name});
+    CopyToReportDb(context, "rpt_Aanschrijven", source, {.nameField = "Naam", .attField = "Aanhef"});
+
+    QStringList copied;
+    for (const Row& row : context.openReportDb().select("SELECT Naam, Aanhef FROM rpt_Aanschrijven")) {
+        copied << row[0].toString().simplified() + "|" + row[1].toString();
+    }
+    const QString named = "Mevr. A. Jansen|Geachte mevrouw Jansen,";
+    EXPECT_THAT(copied, ElementsAre("|", named, named, "Al een naam|", "|"));
+}
+
 }  // namespace
 }  // namespace bx::test

@@ -40,7 +40,7 @@ Align alignOf(const Node& node, Align fallback) {
 
 class Reader {
 public:
-    Reader(const QString& name, const FindTemplate& find) : name_(name), find_(find) { load(name, {}); }
+    Reader(const QString& name, const FindTemplate& find) : find_(find) { load(name, {}); }
 
     Template read() {
         readPage();
@@ -49,7 +49,7 @@ public:
         for (const auto& [name, node] : values_) result_.values.push_back({name, node.value()});
         result_.queryPlace = root_["query"].place();
         result_.query = parsed<Pattern>(root_["query"]);
-        if (result_.query.isEmpty()) throw TemplateError({name_, {}}, "De eigenschap 'query' ontbreekt");
+        if (result_.query.isEmpty()) throw TemplateError({loaded_.first(), {}}, "De eigenschap 'query' ontbreekt");
 
         result_.pageHeader = bands(root_["pageHeader"]);
         for (const Node& node : root_["groups"].list()) result_.groups.push_back(group(node));
@@ -209,7 +209,6 @@ private:
         return {node.place(), own["by"].text(), bands(own["header"]), bands(own["footer"]), own["newPage"].flag()};
     }
 
-    const QString& name_;
     const FindTemplate& find_;
     QStringList loaded_;
     Members root_;

@@ -1,7 +1,25 @@
 #include "reports/rules/ReportDb.h"
 
+#include "relations/rules/Names.h"
+
 namespace bx {
 namespace {
+
+RowSet withNames(Context& context, RowSet rows, const CopyOptions& options) {
+    if (!rows[0].has(options.attField)) rows.addColumn(options.attField);
+    RelationNr previous = 0;
+    Salutation salutation;
+    for (Row& row : rows) {
+        if (!row[options.nameField].isNumeric()) continue;
+        const RelationNr relation = row[options.nameField].toInt();
+        if (relation != std::exchange(previous, relation)) {
+            salutation = BuildSalutation(context, relation, Formality::Formal, options.generalSalutation);
+        }
+        row.set(options.nameField, salutation.name);
+        row.set(options.attField, salutation.aanhef);
+    }
+    return rows;
+}
 
 void insertRows(Database& report, const QString& table, const RowSet& rows) {
     QStringList columns;
@@ -45,7 +63,7 @@ void CopyToReportDb(Context& context, const QString& table, const RowSet& rows, 
         Transaction transaction(report);
         if (!options.append) report.execute("DELETE FROM " + report.quotedTable(table));
         if (!rows.isEmpty()) {
-            insertRows(report, table, rows);
+            insertRows(report, table, options.nameField.isEmpty() ? rows : withNames(context, rows, options));
             if (options.addEmpty && rows.size() == 1) blankEmptyTexts(report, table);
             copyLetterhead(context.gcnMain, report, options.selection);
         }

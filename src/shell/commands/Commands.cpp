@@ -10,6 +10,7 @@ void addExportCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
+void addReportCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
@@ -19,6 +20,7 @@ void addCommands(MdiDesktop& desktop) {
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
     addBookingCommands(desktop);
+    addReportCommands(desktop);
 }
 
 }  // namespace bx
