@@ -12,19 +12,19 @@ enum class Moment { Enter, Leave };
 
 /// Hangs on the box as a child object, so that a panel can set rules before it is part of a window.
 struct BoxRule : QObject {
-    BoxRule(QWidget* box, Moment when, std::function<void()> what, QString where = {})
-        : QObject(box), moment(when), rule(std::move(what)), module(std::move(where)) {}
+    BoxRule(QWidget* box, Moment when, std::function<void()> what, Trap words = {})
+        : QObject(box), moment(when), rule(std::move(what)), trap(std::move(words)) {}
 
     Moment moment;
     std::function<void()> rule;
-    QString module;
+    Trap trap;
 };
 
 void runRules(QWidget* box, Moment moment) {
     if (!box) return;
     for (QObject* child : QObjectList(box->children())) {
         const auto* rule = dynamic_cast<BoxRule*>(child);
-        if (rule && rule->moment == moment) guarded(box, rule->rule, rule->module);
+        if (rule && rule->moment == moment) guarded(box, rule->rule, rule->trap);
     }
 }
 
@@ -161,8 +161,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void onLeave(QWidget* box, std::function<void()> rule, const QString& module) {
-    new BoxRule(box, Moment::Leave, std::move(rule), module);
+void onLeave(QWidget* box, std::function<void()> rule, const Trap& trap) {
+    new BoxRule(box, Moment::Leave, std::move(rule), trap);
 }
 
 void moveOn(QWidget* box) {

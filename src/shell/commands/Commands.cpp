@@ -6,6 +6,7 @@ namespace bx {
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
+void addCourseCommands(MdiDesktop& desktop);
 void addExportCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
@@ -16,6 +17,7 @@ void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
     addClosingCommands(desktop);
+    addCourseCommands(desktop);
     addExportCommands(desktop);
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
