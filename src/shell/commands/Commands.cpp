@@ -10,6 +10,7 @@ void addExportCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
+void addBookkeepingCommands(MdiDesktop& desktop);
 void addReportCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
@@ -20,6 +21,7 @@ void addCommands(MdiDesktop& desktop) {
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
     addBookingCommands(desktop);
+    addBookkeepingCommands(desktop);
     addReportCommands(desktop);
 }
 

@@ -1,6 +1,5 @@
 #include "masterdata/windows/frmStamgegevensX.h"
 #include "shell/commands/Commands.h"
-#include "shell/windows/FrmCleanup.h"
 
 namespace bx {
 
@@ -11,9 +10,7 @@ void addMasterDataCommands(MdiDesktop& desktop) {
             desktop.open<frmStamgegevensX>(Placement::Filling);
         }
     });
-    desktop.bind("moCleanUp", [&] {
-        if (desktop.sUnloadAll()) desktop.open<FrmCleanup>(Placement::Exclusive);
-    });
+    desktop.bind("moCleanUp", [&] { desktop.openCleanup(); });
 }
 
 }  // namespace bx
