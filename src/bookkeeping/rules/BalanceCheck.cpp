@@ -46,12 +46,12 @@ const Row& chooseTarget(const RowSet& lines, QStringList& log) {
 std::vector<UnbalancedBooking> unbalancedEntries(Database& db) {
     std::vector<UnbalancedBooking> found;
     // Summed before the join, so that only the faulty entries are looked up.
-    for (const Row& row : db.select(
-             "SELECT fdDagboekNaam, balance, gbReferentie FROM ("
-             "  SELECT gbReferentie, sum(gbBedrag * gbDC) AS balance FROM Tbl_FinGrootboek "
-             "  GROUP BY gbReferentie HAVING balance <> 0) "
-             "CROSS JOIN Tbl_FinDagBoeking ON fdnNummer = gbReferentie "
-             "CROSS JOIN Tbl_FinDagboek ON fdDagboekNr = fdnDagboek WHERE fdType <> 'M' ORDER BY gbReferentie")) {
+    for (const Row& row :
+         db.select("SELECT fdDagboekNaam, balance, gbReferentie FROM ("
+                   "  SELECT gbReferentie, sum(gbBedrag * gbDC) AS balance FROM Tbl_FinGrootboek "
+                   "  GROUP BY gbReferentie HAVING balance <> 0) "
+                   "CROSS JOIN Tbl_FinDagBoeking ON fdnNummer = gbReferentie "
+                   "CROSS JOIN Tbl_FinDagboek ON fdDagboekNr = fdnDagboek WHERE fdType <> 'M' ORDER BY gbReferentie")) {
         found.push_back({.journalName = row[0].toString(), .balance = row[1].toDecimal(), .entry = row[2].toInt()});
     }
     return found;

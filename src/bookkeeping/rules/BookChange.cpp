@@ -43,13 +43,13 @@ PostedLines postedLines(Database& db, const QList<EntryNr>& entries) {
     PostedLines lines;
     // One entry at a time: a memorial booking may have more of them than a statement has room for values.
     for (const EntryNr entry : entries) {
-        const RowSet rows = db.select(
-            "SELECT Tbl_FinGrootboek.*, CASE WHEN gbDC = 1 THEN gbBedrag END AS Debet, "
-            "CASE WHEN gbDC <> 1 THEN gbBedrag END AS Credit, CASE gbDC WHEN 1 THEN '' ELSE 'Aan ' END || "
-            "gbRekeningnummer || ' ' || coalesce(OmschrijvingPost, '') AS Journaalpost "
-            "FROM Tbl_FinGrootboek LEFT JOIN Tbl_Rekeningschema ON RekeningNummer = gbRekeningnummer "
-            "WHERE gbReferentie = ? ORDER BY Tbl_FinGrootboek.rowid",
-            entry);
+        const RowSet rows =
+            db.select("SELECT Tbl_FinGrootboek.*, CASE WHEN gbDC = 1 THEN gbBedrag END AS Debet, "
+                      "CASE WHEN gbDC <> 1 THEN gbBedrag END AS Credit, CASE gbDC WHEN 1 THEN '' ELSE 'Aan ' END || "
+                      "gbRekeningnummer || ' ' || coalesce(OmschrijvingPost, '') AS Journaalpost "
+                      "FROM Tbl_FinGrootboek LEFT JOIN Tbl_Rekeningschema ON RekeningNummer = gbRekeningnummer "
+                      "WHERE gbReferentie = ? ORDER BY Tbl_FinGrootboek.rowid",
+                      entry);
         if (lines.rows.isEmpty()) lines.rows = RowSet(rows.columns());
         for (const Row& row : rows) {
             lines.rows.append(row);

@@ -6,7 +6,8 @@ namespace bx {
 
 Closing latestClosing(Database& db) {
     const QDate date = readClosingDate(db);
-    return {date, db.scalar("SELECT min(FixedDate) FROM ScrGeneral WHERE DateClosure = ?", date).toCode<AfsluitSoort>()};
+    return {date,
+            db.scalar("SELECT min(FixedDate) FROM ScrGeneral WHERE DateClosure = ?", date).toCode<AfsluitSoort>()};
 }
 
 void recordClosing(Database& db, Closing closing) {

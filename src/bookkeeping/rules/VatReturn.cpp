@@ -11,12 +11,11 @@ namespace {
 
 /// The ledger lines of a period on the VAT accounts of the chart. An account that several codes name belongs to the
 /// first of them, payable before receivable, so that no line counts twice.
-const QString VatLines =
-    "Tbl_Rekeningschema CROSS JOIN Tbl_BTW ON Soort = coalesce("
-    "  (SELECT min(Soort) FROM Tbl_BTW WHERE btwGrootboekTeBet = RekeningNummer),"
-    "  (SELECT min(Soort) FROM Tbl_BTW WHERE btwGrootboekTeVorderen = RekeningNummer)) "
-    "CROSS JOIN Tbl_FinGrootboek ON gbRekeningnummer = RekeningNummer "
-    "WHERE RekeningNummer <> 0 AND gbBoekingsdatum BETWEEN ? AND ? ";
+const QString VatLines = "Tbl_Rekeningschema CROSS JOIN Tbl_BTW ON Soort = coalesce("
+                         "  (SELECT min(Soort) FROM Tbl_BTW WHERE btwGrootboekTeBet = RekeningNummer),"
+                         "  (SELECT min(Soort) FROM Tbl_BTW WHERE btwGrootboekTeVorderen = RekeningNummer)) "
+                         "CROSS JOIN Tbl_FinGrootboek ON gbRekeningnummer = RekeningNummer "
+                         "WHERE RekeningNummer <> 0 AND gbBoekingsdatum BETWEEN ? AND ? ";
 
 RowSet overviewRows(Database& db, VatPeriod period) {
     RowSet rows = db.select("SELECT Percentage AS CalcPerc, Soort AS CalcCode, gbRekeningnummer, gbBoekingsdatum, "
@@ -81,7 +80,8 @@ bool stageTransfer(Context& context, const VatBooking& booking) {
 
 PreviousVatReturn previousVatReturn(Context& context) {
     const QDate filed =
-        context.gcnMain.scalar("SELECT max(DateClosure) FROM ScrGeneral WHERE FixedDate = ?", AfsluitSoort::VatPeriodEnd)
+        context.gcnMain
+            .scalar("SELECT max(DateClosure) FROM ScrGeneral WHERE FixedDate = ?", AfsluitSoort::VatPeriodEnd)
             .toDate();
     if (filed.isValid()) return {filed, true};
     const QDate firstOpenDay = context.gdatClosingDate.addDays(1);
@@ -112,8 +112,9 @@ RowSet vatResultAccounts(Database& db) {
 }
 
 RowSet vatJournals(Database& db) {
-    return db.select("SELECT fdDagboekNr AS RekeningNummer, fdDagboekNr || ' - ' || coalesce(fdDagboekNaam, '') AS Post "
-                     "FROM Tbl_FinDagboek WHERE fdType = 'M' ORDER BY fdDagboekNr");
+    return db.select(
+        "SELECT fdDagboekNr AS RekeningNummer, fdDagboekNr || ' - ' || coalesce(fdDagboekNaam, '') AS Post "
+        "FROM Tbl_FinDagboek WHERE fdType = 'M' ORDER BY fdDagboekNr");
 }
 
 VatOutcome BookVatReturn(Context& context, const VatBooking& booking) {

@@ -124,7 +124,8 @@ AccountSaldi StageYearClosing(Database& db, BookYear year, AccountNr equity, Jou
     stageTransfer(equity, loss, sideOf(loss), "Resultaat overboeking");
     if (!equityOpened) {
         stageOpening(equity, loss);
-        const Value name = db.scalar("SELECT OmschrijvingPost FROM Tbl_Rekeningschema WHERE RekeningNummer = ?", equity);
+        const Value name =
+            db.scalar("SELECT OmschrijvingPost FROM Tbl_Rekeningschema WHERE RekeningNummer = ?", equity);
         figures.accounts.push_back({equity, name.toString(), "B", loss});
         std::ranges::stable_sort(figures.accounts, {}, &AccountSaldo::account);
     }

@@ -10,7 +10,8 @@ namespace bx {
 namespace {
 
 const QString Title = "Fout in balans grootboek";
-const QString WillRepair = "\n\nBrelafonix gaat dit probleem nu proberen op te lossen, de resultaten worden weergegeven ";
+const QString WillRepair =
+    "\n\nBrelafonix gaat dit probleem nu proberen op te lossen, de resultaten worden weergegeven ";
 const QString InNewLog = "in een logfile. De plaats en naam van dit logfile wordt u in de volgende stap gevraagd.";
 const QString InSameLog = "in de logfile. ";
 
@@ -72,11 +73,12 @@ private:
             announce("Let op: na de updates is het grootboek nog steeds uit balans over de jaren heen. In het logfile "
                      "wordt dit weergegeven");
         } else {
-            announce(QString("Let op: er zijn verschillen in %1 boekings jaren gevonden. Dit kan gebeuren bij "
-                             "afrondingen of bij memoriaalboekingen over de jaren heen. \n\nBrelafonix kan dit probleem "
-                             "niet automatisch oplossen, u wordt hierna gevraagd om een zogenaamd logfile te bewaren, "
-                             "deze dient u op te sturen naar uw leverancier.")
-                         .arg(years.size()));
+            announce(
+                QString("Let op: er zijn verschillen in %1 boekings jaren gevonden. Dit kan gebeuren bij "
+                        "afrondingen of bij memoriaalboekingen over de jaren heen. \n\nBrelafonix kan dit probleem "
+                        "niet automatisch oplossen, u wordt hierna gevraagd om een zogenaamd logfile te bewaren, "
+                        "deze dient u op te sturen naar uw leverancier.")
+                    .arg(years.size()));
         }
         log(QStringList("\nEr zijn fouten gevonden in het totaal van de balans, deze ligt hoogstwaarschijnlijk aan het "
                         "memoriaalboek\n") +
@@ -146,10 +148,9 @@ private:
     QString GetBalanceLogFileName() {
         const QString setFolder = context_.ReadIni("Defaults", "DataDirectory", {});
         while (true) {
-            QString chosen =
-                SaveFileDialog(parent_, "Bewaren log file", "Tekst bestanden (*.txt);;Alle bestanden (*)",
-                               setFolder.isEmpty() ? context_.gstrDataDir : setFolder,
-                               "BalansLog_" + context_.today().toString(Qt::ISODate) + ".txt", "txt");
+            QString chosen = SaveFileDialog(parent_, "Bewaren log file", "Tekst bestanden (*.txt);;Alle bestanden (*)",
+                                            setFolder.isEmpty() ? context_.gstrDataDir : setFolder,
+                                            "BalansLog_" + context_.today().toString(Qt::ISODate) + ".txt", "txt");
             if (!chosen.isEmpty()) return chosen;
             tell(parent_, "U moet het logfile bewaren! Kies een plaats voor het bestand");
         }

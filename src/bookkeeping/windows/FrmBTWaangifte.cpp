@@ -73,8 +73,9 @@ bool FrmBTWaangifte::closeWhenLinesWait() {
     if (!HasStagedLines(context_.gcnMain)) return false;
     next_->setEnabled(false);
     stepCaption_->setText("U kunt geen BTW aangeven, verwerk eerst de ingeboekte betalingen (knop Inboeken)f");
-    warn(this, "Let op: er staan nog boekingen klaar om verwerkt te worden in het scherm 'Inboeken'\nU dient deze eerst "
-               "te verwerken alvorens u de BTW aangifte kunt uitvoeren!\nDe BTW aangifte wordt nu afgesloten");
+    warn(this,
+         "Let op: er staan nog boekingen klaar om verwerkt te worden in het scherm 'Inboeken'\nU dient deze eerst "
+         "te verwerken alvorens u de BTW aangifte kunt uitvoeren!\nDe BTW aangifte wordt nu afgesloten");
     return unload();
 }
 
@@ -88,7 +89,9 @@ void FrmBTWaangifte::goForward() {
     if (step_ == Step::Accounts && !accounts_->isComplete()) {
         return warn(this, "Kies eerst de verzamelrekening, het memoriaal dagboek en de resultatenrekening");
     }
-    if (step_ == Step::Summary && !guarded(this, [this] { book(); }, "CmdOperate, index: 0")) return;
+    if (step_ == Step::Summary && !guarded(
+                                      this, [this] { book(); }, "CmdOperate, index: 0"))
+        return;
     subSetStep(Step{static_cast<int>(step_) + 1});
 }
 
@@ -131,8 +134,9 @@ void FrmBTWaangifte::showOverview(const VatOverview& figures) {
     overview_->printButton->setFocus();
     if (figures.totals.isEmpty()) {
         stepCaption_->setText("Geen BTW bedragen aanwezig");
-        tell(this, "U heeft geen BTW om aan te geven\n\nHet is wel aan te raden deze functie te doorlopen tot het einde. "
-                   "U sluit hiermee de BTW periode af en kunt de periode op slot zetten");
+        tell(this,
+             "U heeft geen BTW om aan te geven\n\nHet is wel aan te raden deze functie te doorlopen tot het einde. "
+             "U sluit hiermee de BTW periode af en kunt de periode op slot zetten");
     } else if (confirm(this, "Wilt u het BTW rapport nu afdrukken", Caption, Icon::Information)) {
         overview_->printButton->click();
     }
@@ -154,8 +158,9 @@ void FrmBTWaangifte::book() {
     QStringList paragraphs{outcome.posted ? transferText(accounts_->interim->currentText(), saldo_->saldo().entered)
                                           : "Er zijn geen BTW boekingen gemaakt in deze periode."};
     if (outcome.locked) {
-        paragraphs << "U heeft de periode afgesloten, hiermee voorkomt u dat u per abuis boekingen maakt in de periode. "
-                      "U kunt de periode wel weer openzetten in het menu 'financieel / periode beheer'";
+        paragraphs
+            << "U heeft de periode afgesloten, hiermee voorkomt u dat u per abuis boekingen maakt in de periode. "
+               "U kunt de periode wel weer openzetten in het menu 'financieel / periode beheer'";
     }
     paragraphs << "De BTW periode is definitief afgesloten. U kunt niet meer via Brelafonix de BTW over de afgelopen "
                   "periode genereren";

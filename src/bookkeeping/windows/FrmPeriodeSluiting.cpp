@@ -82,11 +82,12 @@ PeriodJob& FrmPeriodeSluiting::chosenJob() const {
 
 void FrmPeriodeSluiting::Form_Activate() {
     if (!HasStagedLines(context_.gcnMain)) return subSetStep(0);
-    if (!confirmOk(this,
-                   "Er staan nog boekingen te wachten om verwerkt te worden. U kunt deze functie alleen draaien als alle "
-                   "boekingen hebben plaatsgevonden. Druk op OK om naar het 'Verwerken Boekingen' scherm te gaan, "
-                   "daarna kunt u deze functie weer opstarten",
-                   windowTitle(), Icon::Exclamation)) {
+    if (!confirmOk(
+            this,
+            "Er staan nog boekingen te wachten om verwerkt te worden. U kunt deze functie alleen draaien als alle "
+            "boekingen hebben plaatsgevonden. Druk op OK om naar het 'Verwerken Boekingen' scherm te gaan, "
+            "daarna kunt u deze functie weer opstarten",
+            windowTitle(), Icon::Exclamation)) {
         return reject();
     }
     leaveFor([](Desktop& main) {
@@ -151,8 +152,8 @@ void FrmPeriodeSluiting::reportFailure(const QString& part, const Error& error) 
     const QString advice = fatal ? "Werk niet verder maar zet de backup terug, u kunt daarna wel werken"
                                  : "Sluit de afsluitfunctie af, u kunt wel gewoon verder werken";
     tell(this,
-         "Er is een fout ontstaan bij de volgende stap: " + QString::number(mintStep + 1) + " " + part + "\n\n" + advice +
-             " maar niet afsluiten. Geef deze melding door aan de leverancier! \n\n" + describe(error),
+         "Er is een fout ontstaan bij de volgende stap: " + QString::number(mintStep + 1) + " " + part + "\n\n" +
+             advice + " maar niet afsluiten. Geef deze melding door aan de leverancier! \n\n" + describe(error),
          fatal ? "Fatale fout" : "Fout", Icon::Critical);
 }
 

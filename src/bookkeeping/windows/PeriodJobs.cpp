@@ -15,7 +15,8 @@ Column dateColumn(const QString& field) {
 }  // namespace
 
 PeriodJob::Outcome LockJob::runStep(int step) {
-    const QString title = "Op slot zetten van de periode. \n\nU kunt deze periode in een later stadium weer ontsluiten\n";
+    const QString title =
+        "Op slot zetten van de periode. \n\nU kunt deze periode in een later stadium weer ontsluiten\n";
     if (step == 1) {
         page_.say(title + "Laatste afsluitdatum: " + formatDate(context_.gdatClosingDate));
         page_.calendar->show();
@@ -73,14 +74,16 @@ void ProjectArchiveJob::listProjects() {
                               .arg(projects.isEmpty() ? "geen" : QString::number(projects.size()), noun_.toLower());
     if (projects.isEmpty()) {
         page_.say(found + "\nKies 'Overslaan'. Kies 'Vorige' om de datum eventueel aan te passen.");
-        page_.sayMore("Druk op 'Vorige' om een andere datum te kiezen of op 'Stoppen' om met de afsluiting te eindigen");
+        page_.sayMore(
+            "Druk op 'Vorige' om een andere datum te kiezen of op 'Stoppen' om met de afsluiting te eindigen");
         page_.next->setEnabled(false);
         return;
     }
-    page_.say(found +
-              "Kies 'Volgende' om deze te Archiveren of kies 'Vorige' om de datum eventueel aan te passen.\nU kunt door "
-              "het uitzetten van het vinkje voorkomen dat een " +
-              noun_.toLower() + " gearchiveerd wordt. ");
+    page_.say(
+        found +
+        "Kies 'Volgende' om deze te Archiveren of kies 'Vorige' om de datum eventueel aan te passen.\nU kunt door "
+        "het uitzetten van het vinkje voorkomen dat een " +
+        noun_.toLower() + " gearchiveerd wordt. ");
     page_.showList(
         {
             {"ID", "ID", 80},

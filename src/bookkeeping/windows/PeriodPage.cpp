@@ -4,13 +4,14 @@ namespace bx {
 
 PeriodPage::PeriodPage(const Context& context, QWidget* options)
     : calendar(new ClosingCalendar(context)),
-      choices(panel("picscreen_3",
-                    column({
-                        row({grow(equityCaption), narrow(equity, 36)}),
-                        row({grow(paragraph("LblPic3_1", "De journaalposten gaan via het volgende dagboek (tip: maak een "
-                                                         "apart dagboek aan voor de jaarafsluiting):")),
-                             narrow(journal, 36)}),
-                    }))),
+      choices(
+          panel("picscreen_3",
+                column({
+                    row({grow(equityCaption), narrow(equity, 36)}),
+                    row({grow(paragraph("LblPic3_1", "De journaalposten gaan via het volgende dagboek (tip: maak een "
+                                                     "apart dagboek aan voor de jaarafsluiting):")),
+                         narrow(journal, 36)}),
+                }))),
       options_(options) {
     // The list takes the spare room while it is shown.
     setLayout(column({mainText_, options, calendar, grow(list_, 100), choices, attention_, extraText_, stretch()}));

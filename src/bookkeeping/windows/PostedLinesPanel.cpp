@@ -7,12 +7,12 @@ namespace bx {
 PostedLinesPanel::PostedLinesPanel(Database& db)
     : QGroupBox("Journaalpost"),
       db_(db),
-      ListView2(new Grid("ListView2",
-                         {
-                             {.field = "Journaalpost", .caption = "Journaalpost", .width = 233, .stretch = true},
-                             {"Debet", "Debet", 100, NumberFormat::Standard},
-                             {"Credit", "Credit", 100, NumberFormat::Standard},
-                         })) {
+      ListView2(
+          new Grid("ListView2", {
+                                    {.field = "Journaalpost", .caption = "Journaalpost", .width = 233, .stretch = true},
+                                    {"Debet", "Debet", 100, NumberFormat::Standard},
+                                    {"Credit", "Credit", 100, NumberFormat::Standard},
+                                })) {
     QPushButton* choose = button("CmdSelectAccountnr_0", "Grootboekrek");
     QPushButton* close = button("CmdSelectAccountnr_2", "Sluiten");
     Frame2 = group("Frame2", "Wijzig grootboekrekening ",

@@ -31,8 +31,9 @@ PickList* rememberedList(Context& context, int index, RowSet rows, const QString
 }  // namespace
 
 VatPeriodPanel::VatPeriodPanel(PreviousVatReturn previous) : previous_(previous) {
-    layOutPanel(this, 1,
-                row({label("Label1_0", "Datum vanaf"), start_, label("Label1_1", "Datum tot en met"), end_, stretch()}));
+    layOutPanel(
+        this, 1,
+        row({label("Label1_0", "Datum vanaf"), start_, label("Label1_1", "Datum tot en met"), end_, stretch()}));
     setPeriod(previous.next());
     on(start_, &DateBox::edited, this, &VatPeriodPanel::startChanged);
     on(end_, &DateBox::edited, this, [this](QDate day) {
@@ -97,9 +98,10 @@ void VatOverviewPanel::offerPrint(bool offered) {
 }
 
 VatSaldoPanel::VatSaldoPanel()
-    : instruction_(label("Label1_9", "Voer het saldo in dat is uitgerekend door de belastingdienst. \nBegin met een "
-                                     "min-teken indien u BTW terugkrijgt. \nHet verschil wordt op de resultatenrekening "
-                                     "geboekt.")),
+    : instruction_(label("Label1_9",
+                         "Voer het saldo in dat is uitgerekend door de belastingdienst. \nBegin met een "
+                         "min-teken indien u BTW terugkrijgt. \nHet verschil wordt op de resultatenrekening "
+                         "geboekt.")),
       entered_(saldoBox(1, Access::Editable)),
       difference_(saldoBox(2, Access::ReadOnly, NumberFormat::Standard)) {
     layOutPanel(this, 3,
@@ -121,7 +123,8 @@ void VatSaldoPanel::startWith(Decimal computed) {
 void VatSaldoPanel::TxtSaldo_LostFocus() {
     const Decimal before = std::exchange(saldo_.entered, entered_->typedValue().value_or(0));
     if (saldo_.entered != before && saldo_.signsDiffer() &&
-        confirm(this, "U heeft een verschil in teken tussen de twee saldo's. Wilt u dit door Brelafonix laten veranderen?",
+        confirm(this,
+                "U heeft een verschil in teken tussen de twee saldo's. Wilt u dit door Brelafonix laten veranderen?",
                 "BTW boeking")) {
         saldo_.entered = -saldo_.entered;
     }
@@ -134,8 +137,8 @@ void VatSaldoPanel::TxtSaldo_LostFocus() {
 }
 
 VatAccountsPanel::VatAccountsPanel(Context& context)
-    : interim(
-          rememberedList(context, 0, vatInterimAccounts(context.gcnMain), "Grootboekrekeningen", "BTWverzamel", "1850")),
+    : interim(rememberedList(context, 0, vatInterimAccounts(context.gcnMain), "Grootboekrekeningen", "BTWverzamel",
+                             "1850")),
       journal(rememberedList(context, 1, vatJournals(context.gcnMain), "Dagboeken", "BTWdagboek", "999")),
       result(rememberedList(context, 2, vatResultAccounts(context.gcnMain), "Grootboekrekeningen", "BTWresultatenrek",
                             "8400")) {

@@ -73,13 +73,14 @@ void YearClosingJob::describeResult() {
         describe("U heeft winst gemaakt: ",
                  "De winst van " + amount + " wordt bij uw eigen vermogen geboekt. Kies de juiste grootboekrekening:");
     } else if (profit_ < 0) {
-        describe("U heeft verlies geleden: ",
-                 "Het verlies van " + amount +
-                     " wordt afgeboekt van uw eigen vermogen. Kies de juiste grootboekrekening:");
+        describe(
+            "U heeft verlies geleden: ",
+            "Het verlies van " + amount + " wordt afgeboekt van uw eigen vermogen. Kies de juiste grootboekrekening:");
     } else {
-        describe("U heeft geen winst of verlies gemaakt, het resultaat is: ",
-                 "Ondanks het feit dat er winst noch verlies is gemaakt dient toch de juiste rekening gekozen te worden "
-                 "voor het doorboeken van het resultaat:");
+        describe(
+            "U heeft geen winst of verlies gemaakt, het resultaat is: ",
+            "Ondanks het feit dat er winst noch verlies is gemaakt dient toch de juiste rekening gekozen te worden "
+            "voor het doorboeken van het resultaat:");
     }
 }
 

@@ -35,8 +35,9 @@ QString memorialHint(const PostedLines& lines) {
     const QString total = "Totaal van de te wijzigen memoriaalboekingingen is " +
                           formatNumber(lines.total, NumberFormat::Standard) + "\n";
     if (!lines.total.isZero()) {
-        return total + "Memoriaal moet tot 0,00 salderen. Selecteer meerdere regels uit dezelfde memoriaalboeking. U "
-                       "doet dit door de SHIFT ingedrukt te houden en de laatste regel van de boeking aan te klikken\n\n";
+        return total +
+               "Memoriaal moet tot 0,00 salderen. Selecteer meerdere regels uit dezelfde memoriaalboeking. U "
+               "doet dit door de SHIFT ingedrukt te houden en de laatste regel van de boeking aan te klikken\n\n";
     }
     return total + "U kunt de gegevens aanpassen\n\n" +
            (lines.datesDiffer ? "\nLET OP: u selecteert verschillende boekingsdatums, deze worden allen overschreven "
@@ -163,7 +164,8 @@ void frmBookChange::CmdGetDate_Click() {
     const QDate firstOpenDay = context_.gdatClosingDate.addDays(1);
     if (*picked < firstOpenDay) {
         warn(this,
-             "Deze datum ligt in de afgesloten periode, u kunt geen boekingen maken in deze periode\n\nDe eerstmogelijke "
+             "Deze datum ligt in de afgesloten periode, u kunt geen boekingen maken in deze periode\n\nDe "
+             "eerstmogelijke "
              "datum wordt nu gekozen, u kunt in het scherm 'periode afsluiten', de periode weer ontsluiten",
              windowTitle());
     }
@@ -214,7 +216,8 @@ std::optional<InvoiceStatus> frmBookChange::askReopenedStatus() {
         "bepalen wat de voorlaatste status is, dit dient u uit uw administratie te halen.\n\nAls u niet zeker bent van "
         "de vorige status dan kunt u hier status factuur kiezen. De factuur loopt dan wel weer mee in de totale "
         "aanmaningscyclus";
-    const auto status = GetInvoiuceStatus(this, context_.gcnMain, static_cast<int>(InvoiceStatus::Invoiced), LastReminder, prompt, {}, false);
+    const auto status = GetInvoiuceStatus(this, context_.gcnMain, static_cast<int>(InvoiceStatus::Invoiced),
+                                          LastReminder, prompt, {}, false);
     return status ? std::optional(InvoiceStatus{*status}) : std::nullopt;
 }
 

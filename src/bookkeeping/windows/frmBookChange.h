@@ -43,8 +43,8 @@ private:
     QLineEdit* date_ = narrow(textBox("TxtField_2"), 11);
     PickList* branch_ = new PickList("DataCombo1");
     PostedLinesPanel* lines_ = new PostedLinesPanel(context_.gcnMain);
-    QPushButton* write_ = button("CmdButtons_1", "Aangepaste basisgegevens verwerken",
-                                 "Pas de boeking aan met de aangepaste gegevens");
+    QPushButton* write_ =
+        button("CmdButtons_1", "Aangepaste basisgegevens verwerken", "Pas de boeking aan met de aangepaste gegevens");
     QPushButton* undo_ = button("CmdButtons_3", "Boeking ongedaan maken", "Zet de gehele boeking op 0,00");
 };
 
