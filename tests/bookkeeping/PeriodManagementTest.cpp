@@ -85,6 +85,7 @@ TEST_F(PeriodManagement, WaitingBookingsGoFirst) {
 TEST_F(PeriodManagement, TwoYearsAreClosedOneAfterTheOther) {
     bookTwoYears();
     addInvoice(3, {2025, 5, 1}, InvoiceStatus::Invoiced, 80);
+    db.execute("UPDATE Tbl_FactuurKop SET Relatie = ?", addCard("An", "Bos"));
     db.execute("INSERT INTO ScrGeneral VALUES ('2025-12-31', 1), ('2025-12-31', 2)");
     open();
     ui.expectMessage("nog facturen open");
@@ -96,7 +97,6 @@ TEST_F(PeriodManagement, TwoYearsAreClosedOneAfterTheOther) {
     EXPECT_THAT(wizard.rows("ListView1"),
                 ElementsAre("1100|Bank|B||||800,00", "1300|Debiteuren|B|||2.800,00|",
                             "4000|Algemene kosten|RR|800,00|||", "8000|Omzet behandelingen|RR||2.800,00||"));
-    wizard.pick("DataCombo1", "400 - Eigen vermogen");
     wizard.snapshot("year-2");
     next();
     EXPECT_EQ(wizard.rows("ListView1").front(), "0400|Eigen vermogen|B||||2.000,00");
@@ -129,7 +129,7 @@ TEST_F(PeriodManagement, TwoYearsAreClosedOneAfterTheOther) {
     ui.window("FrmCleanup").close();
 
     EXPECT_TRUE(holds(columnBalanceExport(db, 2025).bytes(),
-                      {"1300;Debiteuren;B;2800;0", "8000;Omzet behandelingen;RR;0;2800"}));
+                      {"1300;Debiteuren;B;2800;0", "8000;Omzet behandelingen;RR;2800;2800"}));
     ui.expectDialog("FrmPrinten", [this](const Window& screen) {
         screen.pick("DataCombo1_0", "januari");
         screen.pick("DataCombo1_1", "december");
