@@ -1,3 +1,4 @@
+#include "masterdata/windows/FrmStamDefaults.h"
 #include "masterdata/windows/frmStamgegevensX.h"
 #include "shell/commands/Commands.h"
 #include "shell/windows/FrmCleanup.h"
@@ -11,6 +12,7 @@ void addMasterDataCommands(MdiDesktop& desktop) {
             desktop.open<frmStamgegevensX>(Placement::Filling);
         }
     });
+    desktop.bind("moStandaards", [&] { openSettings(desktop); });
     desktop.bind("moCleanUp", [&] {
         if (desktop.sUnloadAll()) desktop.open<FrmCleanup>(Placement::Exclusive);
     });
