@@ -1,3 +1,4 @@
+#include "masterdata/windows/FrmStamDefaults.h"
 #include "masterdata/windows/frmStamgegevensX.h"
 #include "shell/commands/Commands.h"
 
@@ -11,6 +12,10 @@ void addMasterDataCommands(MdiDesktop& desktop) {
         }
     });
     desktop.bind("moCleanUp", [&] { desktop.openCleanup(); });
+    desktop.bind("moStandaards", [&] { openSettings(desktop); });
+    desktop.bind("moCleanUp", [&] {
+        if (desktop.sUnloadAll()) desktop.open<FrmCleanup>(Placement::Exclusive);
+    });
 }
 
 }  // namespace bx
