@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Desktop.h"
+#include "invoicing/rules/Proposals.h"
 
 namespace bx {
 
@@ -13,15 +14,6 @@ void SubOpenInvoice(Desktop& desktop, InvoiceNr invoice, const QString& caption 
 /// On a new invoice for the current relation.
 void openNewInvoice(Desktop& desktop);
 
-/// What an invoice takes over from an appointment.
-struct InvoicedAppointment {
-    int ConsultID = 0;
-    QDate date;
-    QString product;      ///< empty or "0" when it has none
-    QString description;  ///< empty for the product's own
-    QString unit;
-    Decimal quantity;
-};
 /// On a new invoice for the current relation, which is stored at once with the appointment as its line.
 /// Gives the stored header's number, however the card was closed; nothing when it could not be stored.
 std::optional<InvoiceNr> openAppointmentInvoice(Desktop& desktop, const InvoicedAppointment& appointment);
