@@ -21,10 +21,15 @@ RelationNr relationFor(const InvoiceDraft& invoice, RelationNr current) {
 
 FrmFactuurvoorstel::FrmFactuurvoorstel(Context& context, QWidget* parent, const QString& caption, Mode mode,
                                        InvoiceDraft invoice)
-    : Form("FrmFactuurvoorstel", caption, parent), context_(context), mode_(mode), invoice_(std::move(invoice)),
+    : Form("FrmFactuurvoorstel", caption, parent),
+      context_(context),
+      mode_(mode),
+      invoice_(std::move(invoice)),
       relation_(relationFor(invoice_, context.gintAdresnummer)),
-      header_(new InvoiceHeaderPanel(context, invoice_, relation_)), lines_(new InvoiceLinesPanel(context, invoice_)),
-      totals_(new InvoiceTotalsPanel(invoice_)), extras_(new InvoiceExtrasPanel(context, invoice_)) {
+      header_(new InvoiceHeaderPanel(context, invoice_, relation_)),
+      lines_(new InvoiceLinesPanel(context, invoice_)),
+      totals_(new InvoiceTotalsPanel(invoice_)),
+      extras_(new InvoiceExtrasPanel(context, invoice_)) {
     layOut();
     connectPanels();
     for (const Row& listed : invoicesOfRelation(context.gcnMain, relation_, Listed::All)) {
@@ -96,12 +101,13 @@ void FrmFactuurvoorstel::Form_Activate() {
         case Mode::AppointmentWithoutProduct: return askForMissingLine("de afspraak");
         case Mode::Course: return askForMissingLine("de cursus of abonnement");
         case Mode::CreditNote:
-            return tell(this,
-                        "U kunt in dit scherm alleen de tekst van de omschrijving aanpassen en de datum. Druk daarna op "
-                        "OK om de credit nota aan te maken. Druk op annuleren om de creditering ongedaan te maken\n\n"
-                        "De factuurinformatie wordt op het klembord gezet, als u de creditnota in PDF opslaat dan kunt "
-                        "u met plakken (CTRL-V) de gegevens in de bestandsnaam kopieren",
-                        "Aanmaken credit factuur", Icon::Information);
+            return tell(
+                this,
+                "U kunt in dit scherm alleen de tekst van de omschrijving aanpassen en de datum. Druk daarna op "
+                "OK om de credit nota aan te maken. Druk op annuleren om de creditering ongedaan te maken\n\n"
+                "De factuurinformatie wordt op het klembord gezet, als u de creditnota in PDF opslaat dan kunt "
+                "u met plakken (CTRL-V) de gegevens in de bestandsnaam kopieren",
+                "Aanmaken credit factuur", Icon::Information);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     enum class Mode {
         Existing,
         New,
-        Appointment,           ///< just stored for an appointment that names a product
+        Appointment,  ///< just stored for an appointment that names a product
         AppointmentWithoutProduct,
         CreditNote,  ///< accepted when the user wants it made final
         Course,
@@ -59,8 +59,9 @@ private:
     InvoiceLinesPanel* lines_;
     InvoiceTotalsPanel* totals_;
     InvoiceExtrasPanel* extras_;
-    NavigationBar* navigation_ = new NavigationBar({"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"},
-                                                   {"Eerste factuur", "Vorige factuur", "Volgende factuur", "Laatste factuur"});
+    NavigationBar* navigation_ =
+        new NavigationBar({"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"},
+                          {"Eerste factuur", "Vorige factuur", "Volgende factuur", "Laatste factuur"});
     QPushButton* CmdExtra = button("CmdExtra", {}, "Extra functies tonen of verbergen");
     QPushButton* CmdBalie =
         button("CmdBalie", "Print &Baliefactuur", "Afdrukken facuur die direct betaald en ingeboekt wordt");

@@ -29,9 +29,9 @@ bool showCard(Desktop& desktop, const QString& caption, Mode mode, const Invoice
 /// The header of the invoice that the user picks.
 std::optional<Row> pickInvoice(Desktop& desktop, Listed which, const QString& caption, const QString& purpose) {
     Database& db = desktop.context().gcnMain;
-    const auto choice = ListSelect(desktop.mainWindow(),
-                                   "Selecteer het factuurnummer, u kunt het nummer ook intypen\nKlik op OK om " + purpose,
-                                   numberedInvoices(db, which), caption);
+    const auto choice = ListSelect(
+        desktop.mainWindow(), "Selecteer het factuurnummer, u kunt het nummer ook intypen\nKlik op OK om " + purpose,
+        numberedInvoices(db, which), caption);
     if (!choice) return std::nullopt;
     return readInvoice(db, choice->key.toInt());
 }
@@ -91,9 +91,8 @@ void SubCreditNote(Desktop& desktop) {
     QGuiApplication::clipboard()->setText(documentName("Creditnota", readInvoice(context.gcnMain, credit.note)));
     reportUnbalanced(parent, completed->unbalanced);
     SubPrintFactuur(context, parent, "Credit nota", completed->run);
-    tell(parent,
-         "De creditering is gebeurd, u dient de creditfactuur af te drukken en op te sturen naar uw klant. \n\n"
-         "U kunt de creditnota en de afgeboekte factuuur terugvinden door op 'Alle Facturen' te klikken");
+    tell(parent, "De creditering is gebeurd, u dient de creditfactuur af te drukken en op te sturen naar uw klant. \n\n"
+                 "U kunt de creditnota en de afgeboekte factuuur terugvinden door op 'Alle Facturen' te klikken");
 }
 
 void findInvoice(Desktop& desktop) {

@@ -16,9 +16,9 @@ public:
     void refresh();
     /// For a credit note.
     void fixCycle() {
- cycleFixed_ = true;
- refresh();
- }
+        cycleFixed_ = true;
+        refresh();
+    }
     void hideCycles() { FraSoort->hide(); }
     /// From what is stored, in a status of the user's choice.
     void printCopy();

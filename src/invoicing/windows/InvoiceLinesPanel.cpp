@@ -21,7 +21,8 @@ Columns lineColumns() {
 InvoiceLinesPanel::InvoiceLinesPanel(Context& context, InvoiceDraft& invoice)
     : invoice_(invoice),
       editor_(new InvoiceLineEditor(context, [this] { return invoice_["DatumAanmaning"].toDate(); })) {
-    QToolButton* up = iconButton("CmdMoveProduct_0", "up", "Verschuif de geselecteerde productregel één plaats naar boven");
+    QToolButton* up =
+        iconButton("CmdMoveProduct_0", "up", "Verschuif de geselecteerde productregel één plaats naar boven");
     QToolButton* down =
         iconButton("CmdMoveProduct_1", "down", "Verschuif de geselecteerde productregel één plaats naar beneden");
     PicUpDown = panel("PicUpDown", column({up, down, stretch()}));

@@ -45,9 +45,9 @@ private:
     QWidget* PicUpDown = nullptr;
     QPushButton* CmdAddDetail =
         button("CmdAddDetail_0", "Product &regel toevoegen", "Voeg nieuwe producten of diensten toe");
-    QLabel* Label9 = label("Label9",
-                           "Klik op een product regel om deze te wijzigen of om te verwijderen (indien leeg dan wordt "
-                           "een regel toegevoegd)");
+    QLabel* Label9 =
+        label("Label9", "Klik op een product regel om deze te wijzigen of om te verwijderen (indien leeg dan wordt "
+                        "een regel toegevoegd)");
     QWidget* addBar_ = panel("PicAddDetail", row({Label9, stretch(), CmdAddDetail}));
 };
 

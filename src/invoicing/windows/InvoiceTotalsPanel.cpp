@@ -4,9 +4,9 @@ namespace bx {
 
 InvoiceTotalsPanel::InvoiceTotalsPanel(InvoiceDraft& invoice) : invoice_(invoice) {
     setObjectName("PicTotaal");
-    FraStatus = panel("FraStatus",
-                      column({label("Label10", "Kosten zitten NIET in het totaal bedrag:"),
-                              row({label("lblLabels_13", "Kosten:"), field(20, "facKosten"), CmdDeleteCost})}));
+    FraStatus =
+        panel("FraStatus", column({label("Label10", "Kosten zitten NIET in het totaal bedrag:"),
+                                   row({label("lblLabels_13", "Kosten:"), field(20, "facKosten"), CmdDeleteCost})}));
     QLayout* vat =
         form({{"BTW Bedrag(en):", row({field(16, "facBTWcode0", Qt::AlignLeft), field(17, "facBTWbedrag0")})},
               {"", row({field(18, "facBTWcode1", Qt::AlignLeft), field(19, "facBTWbedrag1")})}});
