@@ -43,11 +43,9 @@ protected:
                   {{"Factuurnummer", invoice}});
         return invoice;
     }
-    RelationNr addPayer(const Fields& fields = {}) {
-        const RelationNr payer = addCard("", "Zorgfonds", fields);
+    void linkPayer() {
         const QString kind = db.scalar("SELECT KoppelSoort FROM Lkp_Koppelsoort WHERE LinkCode = 'fac'").toString();
         EXPECT_TRUE(addLink(db, {client, payer, kind}));
-        return payer;
     }
     QStringList headers(const QString& columns) {
         return rows("SELECT " + columns + " FROM Tbl_FactuurKop ORDER BY Factuurnummer");
@@ -71,6 +69,7 @@ protected:
     }
 
     RelationNr client = addCard("Piet", "Jansen", {{"Aanspreekcode", 1}, {"Filiaal", context.gstrDefaultPraktijk}});
+    RelationNr payer = addCard("", "Zorgfonds");
     Window main{nullptr};
 };
 
@@ -83,6 +82,8 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
         card.type("txtDetFields_2", "10,50");
         startLine(card, "BOEK");
         card.type("txtDetFields_1", "2");
+        card.press(Qt::Key_Return);
+        EXPECT_EQ(card.focused(), "txtDetFields_3");  // past the price, which is filled in
         card.snapshot("card-editing");
         card.click("CmdOKdet");
         EXPECT_THAT(card.rows("MSHFlexGrid1"), ElementsAre("CONSULT|Consult|10-03-2025|1,00|10,50|uur|21,00|10,50",
@@ -107,7 +108,7 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
     runs.close();
 
     db.execute("UPDATE Tbl_BTW SET Percentage = 25 WHERE Soort = 'hoog'");
-    addPayer();
+    linkPayer();
     context.gdatClosingDate = Today;
     std::optional<PdfPrint> note;
     credit([&](Window card) {
@@ -276,7 +277,6 @@ TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
 }
 
 TEST_F(InvoiceCard, HeaderChangesWaitForOkOrAMoveAndOnlyTouchTheirOwnColumns) {
-    const RelationNr payer = addCard("Els", "Bakker", {{"ADRES", "Laan 2"}});
     ASSERT_TRUE(addLink(db, {payer, client, linkKinds(db).first()}));
     const InvoiceNr invoice = proposal();
     const auto change = [&](const Window& card) {
@@ -286,7 +286,7 @@ TEST_F(InvoiceCard, HeaderChangesWaitForOkOrAMoveAndOnlyTouchTheirOwnColumns) {
         EXPECT_EQ(card.text("lblLabels_3"), "Datum Declaratievoorstel");
         ui.expectDate({2025, 4, 3});
         card.click("CmdGetDate");
-        ui.expectPick("ListView2", "Bakker");
+        ui.expectPick("ListView2", "Zorgfonds");
         card.click("CmdShowListFactAdres_0");
     };
     const QString columns = "Statusnr, DatumAanmaning, Periode, Relatie <> RelatieLev, PC_Woonplaats, facKosten";
@@ -308,7 +308,7 @@ TEST_F(InvoiceCard, HeaderChangesWaitForOkOrAMoveAndOnlyTouchTheirOwnColumns) {
 TEST_F(InvoiceCard, AnIssuedInvoiceIsFoundLockedCopiedAndSetBack) {
     issued(7, 14);
     db.execute("UPDATE Tbl_FactuurKop SET facKosten = 40");
-    desktop().showRelation(addCard("Els", "Bakker"));
+    desktop().showRelation(payer);
     ui.expectDialog("dFrmListing", [](Window list) { list.doubleClickRow("DataList1", 0); });
     expectCard([&](Window card) {
         card.clickRow("MSHFlexGrid1", 0);
@@ -337,7 +337,8 @@ TEST_F(InvoiceCard, AnIssuedInvoiceIsFoundLockedCopiedAndSetBack) {
 }
 
 TEST_F(InvoiceCard, ANewInvoiceGoesToTheBillingCardAndFollowsTheTemplate) {
-    const RelationNr payer = addPayer({{"POSTCODE", ""}});
+    linkPayer();
+    db.execute("UPDATE Tbl_ADRES SET POSTCODE = '' WHERE adresnummer = ?", payer);
     db.execute("UPDATE Tbl_ADRES SET GebJr = 1970 WHERE adresnummer = ?", client);
     for (const auto& [key, text] :
          {std::pair{"omschrijving1", "Voor {1}"}, {"omschrijving2", "Polis {3}"}, {"omschrijving3", "Geboren {2}"}}) {
@@ -383,7 +384,7 @@ TEST_F(InvoiceCard, ThePanelListsOpenOrAllInvoicesAndDeletesOnlyProposals) {
     panel().click("CmdSelect");
     EXPECT_TRUE(main.text("LblMessage").contains("Er zijn geen facturen om te openen"));
     issued(7, 99);
-    const RelationNr payer = addPayer();
+    linkPayer();
     db.execute("UPDATE Tbl_FactuurKop SET facKosten = 7.5 WHERE Factuurnummer = ?", issued(8, 12));
     proposal();
     panel().click("Option2_1");

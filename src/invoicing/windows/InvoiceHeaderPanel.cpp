@@ -5,17 +5,6 @@
 #include "relations/rules/Links.h"
 
 namespace bx {
-namespace {
-
-/// A box that only shows: the keyboard passes it by.
-template <typename Box>
-Box* readOnly(Box* box) {
-    setLocked(box, true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
-
-}  // namespace
 
 InvoiceHeaderPanel::InvoiceHeaderPanel(Context& context, InvoiceDraft& invoice, RelationNr relation)
     : context_(context), invoice_(invoice) {
@@ -29,7 +18,7 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(Context& context, InvoiceDraft& invoice, 
     fields_.emplace_back(period_, "Periode");
 
     QLayout* address =
-        column({label("lblLabels_6", "Factuuradres:"), readOnly(name_), shownField("TxtFields_0", "Adres"),
+        column({label("lblLabels_6", "Factuuradres:"), shownOnly(name_), shownField("TxtFields_0", "Adres"),
                 shownField("TxtFields_9", "PC_Woonplaats"), FraFactuuradres, stretch()});
     QLayout* subject = form({{"Cliënt", shownField("TxtFields_8", "Patient")},
                              {"Praktijk", shownField("TxtFields_5", "Filiaal")},
@@ -38,9 +27,9 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(Context& context, InvoiceDraft& invoice, 
     QLayout* standing = form({{"Volgnummer:", shownField("txtFactNr", "Factuurnummer")},
                               {"Factuurnummer:", shownField("TxtFields_12", "FactuurnummerGen")},
                               {"Factuurdatum:", shownField("TxtFields_2", "Datum")},
-                              {"Status:", readOnly(DataCombo1)},
+                              {"Status:", shownOnly(DataCombo1)},
                               {dateCaption_, row({shownField("TxtFields_3", "DatumAanmaning"), CmdGetDate})}});
-    QHBoxLayout* columns = row({grow(address, 3), grow(subject, 5), grow(standing, 3)});
+    QHBoxLayout* columns = row({grow(address, 4), grow(subject, 6), grow(standing, 5)});
     for (QLayout* part : {address, subject, standing}) part->setSpacing(6);
     columns->setSpacing(18);
     columns->setContentsMargins({});
@@ -55,7 +44,7 @@ InvoiceHeaderPanel::InvoiceHeaderPanel(Context& context, InvoiceDraft& invoice, 
 }
 
 QLineEdit* InvoiceHeaderPanel::shownField(const QString& name, const QString& column) {
-    return fields_.emplace_back(readOnly(textBox(name)), column).first;
+    return fields_.emplace_back(shownOnly(textBox(name)), column).first;
 }
 
 void InvoiceHeaderPanel::refresh() {

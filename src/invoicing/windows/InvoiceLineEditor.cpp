@@ -24,8 +24,7 @@ InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> st
         return key.key() == Qt::Key_Down;
     });
     onLeave(TxtProductcode, [this] { SubFillFields(); });
-    onLeave(quantity_, [this] { showTotal(); });
-    onLeave(price_, [this] { showTotal(); });
+    for (NumberBox* factor : {quantity_, price_}) on(factor, &QLineEdit::textEdited, this, [this] { showTotal(); });
     onClick(CmdBTW, this, &InvoiceLineEditor::CmdBTW_Click, "cmdBTWclick");
     for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatPercentage_, vatCode_}) {
         onEvent(box, QEvent::FocusIn, [box](QEvent& event) {
@@ -37,20 +36,19 @@ InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> st
 }
 
 void InvoiceLineEditor::layOut() {
-    setLocked(total_, true);
-    total_->setFocusPolicy(Qt::NoFocus);
+    const auto keyed = [](const QString& caption, QWidget* box) {
+        auto* text = new QLabel(caption);
+        text->setBuddy(box);
+        return text;
+    };
     setLayout(column({
-        row({captioned("&Productcode", row({TxtProductcode, CmdShowListview})),
+        row({captioned(keyed("&Productcode", TxtProductcode), row({TxtProductcode, CmdShowListview})),
              grow(captioned("Omschrijving", description_)), captioned("Datum", DTPicker1),
-             captioned("Aantal", quantity_), captioned("&Tarief", price_), captioned("Per", unit_),
+             captioned("Aantal", quantity_), captioned(keyed("&Tarief", price_), price_), captioned("Per", unit_),
              captioned("BTW", vatPercentage_), captioned("BTW code", row({vatCode_, CmdBTW})),
-             captioned("Totaal", total_)}),
+             captioned("Totaal", shownOnly(total_))}),
         row({CmdDeleteDetail, stretch(), CmdAddDetail, CmdOKdet, CmdCancelRow}),
     }));
-    // Enter, which walks through the boxes, must not arrive at the button that deletes.
-    setTabOrder(CmdBTW, CmdAddDetail);
-    setTabOrder(CmdAddDetail, CmdOKdet);
-    setTabOrder(CmdOKdet, CmdCancelRow);
 }
 
 void InvoiceLineEditor::openNew() {

@@ -20,9 +20,7 @@ InvoiceTotalsPanel::InvoiceTotalsPanel(InvoiceDraft& invoice) : invoice_(invoice
 QLineEdit* InvoiceTotalsPanel::field(int index, const QString& column, Qt::Alignment alignment) {
     QLineEdit* box = narrow(textBox(element("TxtFields", index)), alignment == Qt::AlignRight ? 11 : 7);
     box->setAlignment(alignment);
-    box->setFocusPolicy(Qt::ClickFocus);
-    setLocked(box, true);
-    return fields_.emplace_back(box, column).first;
+    return fields_.emplace_back(shownOnly(box), column).first;
 }
 
 void InvoiceTotalsPanel::refresh() {

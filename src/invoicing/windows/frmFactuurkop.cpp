@@ -14,7 +14,7 @@ QString totalText(const Row& invoice) {
 }
 
 Columns invoiceColumns() {
-    return {{.field = "FactNr", .caption = "FactNr", .width = 70, .right = true},
+    return {{"FactNr", "FactNr", 70},
             {"Datum", "Datum", 90},
             {"Periode", "Periode", 90},
             {.field = "Omschrijving", .caption = "Omschrijving", .width = 160, .stretch = true},
