@@ -7,6 +7,7 @@ void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
 void addExportCommands(MdiDesktop& desktop);
+void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
@@ -18,6 +19,7 @@ void addCommands(MdiDesktop& desktop) {
     addShellCommands(desktop);
     addClosingCommands(desktop);
     addExportCommands(desktop);
+    addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
     addBookingCommands(desktop);
