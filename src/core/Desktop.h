@@ -76,6 +76,9 @@ public:
     /// Off while bookings are being entered or reviewed: every command that would start other work.
     virtual void LockForBooking(bool enable) = 0;
 
+    /// Starts the wizard that cleans up the database.
+    virtual void openCleanup() = 0;
+
     /// The message line under the toolbar.
     virtual void setMessage(const QString& text) = 0;
     virtual void setBackColor(QColor color) = 0;

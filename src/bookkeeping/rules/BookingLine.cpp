@@ -19,10 +19,6 @@ Decimal withoutVat(Decimal gross, const VatCode& code) {
     return cents(gross * 100 / (code.percentage + 100));
 }
 
-DCteken opposite(DCteken sign) {
-    return static_cast<DCteken>(-static_cast<int>(sign));
-}
-
 }  // namespace
 
 VatCode toVatCode(const Row& row) {

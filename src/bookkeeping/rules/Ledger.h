@@ -14,6 +14,15 @@ inline Decimal net(Decimal amount, DCteken sign) {
     return amount * static_cast<int>(sign);
 }
 
+/// The side on which a net amount is booked; 0 is debit.
+inline DCteken sideOf(Decimal netAmount) {
+    return netAmount < 0 ? DCteken::Credit : DCteken::Debit;
+}
+
+inline DCteken opposite(DCteken sign) {
+    return DCteken{-static_cast<int>(sign)};
+}
+
 /// The ledger periods beside the months 1 to 12.
 namespace BoekPeriode {
 inline constexpr int Opening = 0;

@@ -7,13 +7,6 @@ namespace {
 
 constexpr int AmountWidth = 13;
 
-template <typename Box>
-Box* shownOnly(Box* box) {
-    setLocked(box, true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
-
 }  // namespace
 
 QString amountText(Decimal amount) {

@@ -5,9 +5,13 @@
 namespace bx {
 
 QDate lastBackup(const Context& context) {
+    return lastBackup(context, context.today());
+}
+
+QDate lastBackup(const Context& context, QDate fallback) {
     const QDate date =
-        parseDate(context.ReadIni("Basic settings", "LastBackup", formatDate(context.today()), AppFile::BackupTool));
-    return date.isValid() ? date : context.today();
+        parseDate(context.ReadIni("Basic settings", "LastBackup", formatDate(fallback), AppFile::BackupTool));
+    return date.isValid() ? date : fallback;
 }
 
 }  // namespace bx

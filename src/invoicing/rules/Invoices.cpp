@@ -1,5 +1,6 @@
 #include "invoicing/rules/Invoices.h"
 
+#include "invoicing/rules/LineAmounts.h"
 #include "platform/Locale.h"
 #include "relations/rules/Cards.h"
 #include "relations/rules/Links.h"
@@ -70,10 +71,6 @@ void SubInvoiceTotals(Database& db, InvoiceNr invoice) {
                   "WHERE factuurnummerD = ? GROUP BY fadBTWcode ORDER BY fadBTWcode",
                   invoice);
 
-    struct VatPair {
-        QString code;
-        Decimal amount;
-    };
     std::array<VatPair, 2> pairs;
     size_t used = 0;
     Decimal total;

@@ -51,6 +51,16 @@ RowSet invoicePrintRows(Database& db, InvoiceNr invoice, std::optional<int> stat
     return db.select(printQuery("ifnull(?, k.Statusnr)", "k.Factuurnummer = ?"), status, invoice);
 }
 
+RowSet copyPrintRows(Database& db, InvoiceNr invoice, int status, bool withCosts) {
+    RowSet rows = invoicePrintRows(db, invoice, status);
+    if (withCosts) return rows;
+    for (Row& row : rows) {
+        row.set("facKosten", 0);
+        row.set("DatumAanmaning", row["Datum"]);
+    }
+    return rows;
+}
+
 void sInvoiceLine(const Context& context, RowSet& rows, ClosingLines kind) {
     for (const int line : {0, 1}) {
         const QString text = context.ReadIni("factuur", QString("omschrijving%1").arg(line + 4), "", AppFile::Factuur);

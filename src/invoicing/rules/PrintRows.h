@@ -12,6 +12,8 @@ RowSet runPrintRows(Database& db, RunNr run);
 RowSet testPrintRows(Database& db, RunNr run, QDate day);
 /// With the texts of that status, or else of the invoice's own.
 RowSet invoicePrintRows(Database& db, InvoiceNr invoice, std::optional<int> status = {});
+/// With the texts of that status. Without costs it reads as on the day of the invoice.
+RowSet copyPrintRows(Database& db, InvoiceNr invoice, int status, bool withCosts);
 
 /// A counter invoice or credit note may go without the closing lines, which ask for payment.
 enum class ClosingLines { Normal, Counter };

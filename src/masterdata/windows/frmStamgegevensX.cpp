@@ -2,6 +2,7 @@
 
 #include "core/windows/FrmChangePass.h"
 #include "core/windows/dFrmListing.h"
+#include "masterdata/windows/FrmStamDefaults.h"
 
 #include <QHeaderView>
 
@@ -42,6 +43,7 @@ frmStamgegevensX::frmStamgegevensX(Desktop& desktop)
     onClick(CmdDefault, this, &frmStamgegevensX::CmdDefault_Click);
     onClick(CmdUnlockKey, this, &frmStamgegevensX::CmdUnlockKey_Click);
     onClick(CmdChangePass, this, &frmStamgegevensX::CmdChangePass_Click);
+    onClick(CmdDefaults, this, [this] { openSettings(desktop_); });
     onClick(cmdClose, this, [this] { unload(); });
     onClick(cmdCancel, this, [this] {
         showRow(position_);
@@ -58,7 +60,6 @@ void frmStamgegevensX::layOut() {
     setBackColor(CmdDefault, bgr(DefaultRowColor));
     MSHFlexGrid1->setBackColors(
         [this](const Row& shown, int) { return screen_.isDefault(shown) ? bgr(DefaultRowColor) : QColor(); });
-    CmdDefaults->setEnabled(false);
 
     QWidget* PicRegel =
         panel("PicRegel", column({grow(fieldRoom_), row({CmdUnlockKey, CmdDefault, CmdChangePass, stretch()})}));

@@ -77,6 +77,14 @@ void setTextColor(QWidget* control, QColor color);
 /// Makes a text, number, memo, date or time box or a pick list read-only, and grey to show it.
 void setLocked(QWidget* box, bool locked);
 
+/// A box that is always locked, and that the keyboard passes by.
+template <typename Control>
+Control* shownOnly(Control* box) {
+    setLocked(box, true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
 /// Moves a progress bar in the middle of a handler. Other events wait, so nothing else starts meanwhile.
 void showProgress(QProgressBar* bar, int value, int maximum);
 /// Puts the mouse pointer in the middle of a window, where the desktop allows it.

@@ -92,6 +92,10 @@ private:
         switch (role) {
             case Qt::DisplayRole: return padded(withLf(text(rows[source], cell.column())).replace(u'\n', u' '), columns[cell.column()]);
             case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
+            case Qt::DecorationRole: {
+                const auto& iconOf = columns[cell.column()].icon;
+                return iconOf ? QVariant(iconOf(rows[source])) : QVariant();
+            }
             case Qt::FontRole: {
                 if (!columns[cell.column()].bold) return {};
                 QFont font = grid_->font();

@@ -19,6 +19,7 @@ struct Column {
     bool stretch = false;                     ///< takes the spare width; without any, the last column does
     std::function<QString(const Row&)> text;  ///< replaces the field's own text
     bool bold = false;
+    std::function<QIcon(const Row&)> icon;  ///< stands before the text
 };
 using Columns = std::vector<Column>;
 

@@ -5,6 +5,7 @@
 #include "relations/windows/CardCopying.h"
 #include "relations/windows/Correspondence.h"
 #include "relations/windows/DetailsPanel.h"
+#include "relations/windows/FrmReadText.h"
 
 #include <QApplication>
 
@@ -53,7 +54,6 @@ QWidget* frmAdres::editButtons() {
 
 QWidget* frmAdres::buttonBar() {
     QToolButton* CmdImport = iconButton("CmdImport", "import", "Cliëntkaart inlezen uit tekst");
-    CmdImport->setEnabled(false);
     QToolButton* labelButton =
         iconButton("CmdMail_0", "label", "Adreslabel (kan gekopieerd worden naar andere applicaties)");
     QToolButton* mailButton = iconButton("CmdMail_1", "mail", "Zend een e-mail naar deze relatie");
@@ -63,6 +63,7 @@ QWidget* frmAdres::buttonBar() {
     QPushButton* cmdCancel = fields_.editOnly(button("cmdCancel", "Annuleren"));
     setCancelButton(cmdCancel);
 
+    onClick(CmdImport, this, [this] { desktop_.open<FrmReadText>(Placement::Floating); });
     onClick(labelButton, this, &frmAdres::showLabel);
     onClick(mailButton, this, [this] {
         if (hasCard()) mailRelation(this, context_, relation());

@@ -31,6 +31,8 @@ public:
     bool finishEdit();
     /// Opslaan: saves without checks and stays in edit mode.
     void cmdUpdate_Click();
+    /// Annuleren: drops what has not been saved and returns to view mode.
+    void cmdCancel_Click();
     /// Starts a new card; false when the card that was being edited could not be left.
     bool SubAddNewEmpty();
     /// Types a value into the control of that column.
@@ -67,7 +69,6 @@ private:
     void goToMatch(const QString& column, Search search);
 
     void cmdEdit_Click();
-    void cmdCancel_Click();
     void CmdAdd_Click();
     void Command1_Click();
     void SubAddKopie();

@@ -8,9 +8,11 @@ void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
 void addCourseCommands(MdiDesktop& desktop);
 void addExportCommands(MdiDesktop& desktop);
+void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
+void addBookkeepingCommands(MdiDesktop& desktop);
 void addReportCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
@@ -19,9 +21,11 @@ void addCommands(MdiDesktop& desktop) {
     addClosingCommands(desktop);
     addCourseCommands(desktop);
     addExportCommands(desktop);
+    addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
     addBookingCommands(desktop);
+    addBookkeepingCommands(desktop);
     addReportCommands(desktop);
 }
 

@@ -1,6 +1,6 @@
+#include "masterdata/windows/FrmStamDefaults.h"
 #include "masterdata/windows/frmStamgegevensX.h"
 #include "shell/commands/Commands.h"
-#include "shell/windows/FrmCleanup.h"
 
 namespace bx {
 
@@ -11,6 +11,8 @@ void addMasterDataCommands(MdiDesktop& desktop) {
             desktop.open<frmStamgegevensX>(Placement::Filling);
         }
     });
+    desktop.bind("moCleanUp", [&] { desktop.openCleanup(); });
+    desktop.bind("moStandaards", [&] { openSettings(desktop); });
     desktop.bind("moCleanUp", [&] {
         if (desktop.sUnloadAll()) desktop.open<FrmCleanup>(Placement::Exclusive);
     });

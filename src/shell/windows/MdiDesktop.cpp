@@ -1,5 +1,7 @@
 #include "shell/windows/MdiDesktop.h"
 
+#include "shell/windows/FrmCleanup.h"
+
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -300,6 +302,10 @@ void MdiDesktop::EnablePanelButtons(bool enable) {
     for (const auto& [kind, panel] : panels_) {
         if (panel.open) frameOf(panel.open)->setEnabled(enable);
     }
+}
+
+void MdiDesktop::openCleanup() {
+    if (sUnloadAll()) open<FrmCleanup>(Placement::Exclusive);
 }
 
 void MdiDesktop::Timer1_Timer() {

@@ -46,6 +46,7 @@ public:
     void refreshPanels() override { Timer1.start(); }
     void EnablePanelButtons(bool enable) override;
     void LockForBooking(bool enable) override { window_.LockForBooking(enable); }
+    void openCleanup() override;
     void setMessage(const QString& text) override { window_.LblMessage->setText(text); }
     void setBackColor(QColor color) override { window_.area->setBackground(color); }
 

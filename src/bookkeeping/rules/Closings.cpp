@@ -1,0 +1,45 @@
+#include "bookkeeping/rules/Closings.h"
+
+#include "core/rules/MasterTables.h"
+
+namespace bx {
+
+Closing latestClosing(Database& db) {
+    const QDate date = readClosingDate(db);
+    return {date,
+            db.scalar("SELECT min(FixedDate) FROM ScrGeneral WHERE DateClosure = ?", date).toCode<AfsluitSoort>()};
+}
+
+void recordClosing(Database& db, Closing closing) {
+    db.insert("ScrGeneral", {{"DateClosure", closing.date}, {"FixedDate", closing.kind}});
+}
+
+bool LockPeriod(Context& context, QDate through) {
+    if (through <= context.gdatClosingDate) return false;
+    recordClosing(context.gcnMain, {through, AfsluitSoort::PeriodLocked});
+    context.gdatClosingDate = readClosingDate(context.gcnMain);
+    return true;
+}
+
+bool UnlockPeriod(Context& context) {
+    Database& db = context.gcnMain;
+    const Closing latest = latestClosing(db);
+    if (latest.kind != AfsluitSoort::PeriodLocked) return false;
+    if (!db.exists("SELECT 1 FROM ScrGeneral WHERE DateClosure < ? AND FixedDate <> ?", latest.date,
+                   AfsluitSoort::VatPeriodEnd)) {
+        return false;
+    }
+    db.execute("DELETE FROM ScrGeneral WHERE DateClosure = ? AND FixedDate = ?", latest.date, latest.kind);
+    context.gdatClosingDate = readClosingDate(db);
+    return true;
+}
+
+void executeStep(Database& db, const QString& step, const QString& sql, const Values& values) {
+    try {
+        db.execute(sql, values);
+    } catch (const Error& error) {
+        throw StepError(step, error);
+    }
+}
+
+}  // namespace bx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Context.h"
+
+namespace bx {
+
+/// The day through which the books are closed, and what closed them.
+struct Closing {
+    QDate date;
+    AfsluitSoort kind = AfsluitSoort::YearClosed;
+};
+
+/// On equal dates a year closing counts as later than a lock.
+Closing latestClosing(Database& db);
+void recordClosing(Database& db, Closing closing);
+
+/// Locks the books through that day. False, and no change, when they are closed that far already.
+bool LockPeriod(Context& context, QDate through);
+/// Removes the latest lock. False, and no change, when a year closing is later or no closing date would be left.
+bool UnlockPeriod(Context& context);
+
+/// The failure of a job of several steps, with the name of the step.
+class StepError : public Error {
+public:
+    StepError(QString step, const Error& cause) : Error(describe(cause)), step_(std::move(step)) {}
+    const QString& step() const { return step_; }
+
+private:
+    QString step_;
+};
+
+/// Runs one statement of such a job.
+void executeStep(Database& db, const QString& step, const QString& sql, const Values& values = {});
+
+}  // namespace bx

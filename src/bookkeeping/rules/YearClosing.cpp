@@ -1,0 +1,169 @@
+#include "bookkeeping/rules/YearClosing.h"
+
+#include "bookkeeping/rules/Closings.h"
+#include "bookkeeping/rules/Staging.h"
+#include "core/rules/MasterTables.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace bx {
+namespace {
+
+constexpr AccountNr TransitAccount = 9999;
+
+void addTransitAccount(Database& db) {
+    db.execute("INSERT OR IGNORE INTO Tbl_Rekeningschema (RekeningNummer, OmschrijvingPost, Balans_VW) "
+               "VALUES (?, 'Overboeken resultaat', 'B')",
+               TransitAccount);
+}
+
+void archiveInvoices(Database& db, QDate through) {
+    const QString closed = "FROM Tbl_FactuurKop WHERE Datum <= ? AND Statusnr = ?";
+    const Values values{through, InvoiceStatus::Closed};
+    executeStep(db, "Verplaats Factuurkop", "INSERT INTO xTbl_FactuurKop SELECT * " + closed, values);
+    executeStep(db, "Verplaats Factuur details",
+                "INSERT INTO xTbl_FactuurDetail SELECT * FROM Tbl_FactuurDetail "
+                "WHERE factuurnummerD IN (SELECT Factuurnummer " +
+                    closed + ")",
+                values);
+    // The lines go with their headers.
+    executeStep(db, "verwijder Factuurgegevens", "DELETE " + closed, values);
+}
+
+void archiveBooks(Database& db, QDate through) {
+    const QString entries = "FROM Tbl_FinDagBoeking WHERE fdnBoekdatum <= ?";
+    executeStep(db, "Verplaats dagboekgegevens", "INSERT INTO xTbl_FinDagBoeking SELECT * " + entries, {through});
+    executeStep(db, "verwijder dagboekgegevens", "DELETE " + entries, {through});
+    const QString lines = "FROM Tbl_FinGrootboek WHERE gbBoekingsdatum <= ?";
+    executeStep(db, "Verplaats grootboekgegevens", "INSERT INTO xTbl_FinGrootboek SELECT * " + lines, {through});
+    executeStep(db, "verwijder grootboekgegevens", "DELETE " + lines, {through});
+}
+
+}  // namespace
+
+BookYear oldestLedgerYear(Database& db) {
+    const QDate first = db.scalar("SELECT min(gbBoekingsdatum) FROM Tbl_FinGrootboek").toDate();
+    if (!first.isValid()) throw Error("Het grootboek is leeg, er is geen jaar om af te sluiten");
+    return {first.year()};
+}
+
+bool hasOpenInvoices(Database& db, BookYear year) {
+    return db.exists("SELECT 1 FROM Tbl_FactuurKop JOIN Tbl_Factuurstatus USING (Statusnr) "
+                     "WHERE Statusnr < ? AND Datum <= ?",
+                     InvoiceStatus::Closed, year.end());
+}
+
+RekeningSoort AccountSaldo::kind() const {
+    if (sameText(kindCode, u"B")) return RekeningSoort::Balance;
+    return sameText(kindCode, u"RR") ? RekeningSoort::Result : RekeningSoort::Other;
+}
+
+YearFigures yearFigures(Database& db, BookYear year) {
+    YearFigures figures;
+    for (const Row& row :
+         db.select("SELECT RekeningNummer, OmschrijvingPost, Balans_VW, Bedrag FROM ("
+                   "  SELECT gbRekeningnummer, sum(gbBedrag * gbDC) AS Bedrag FROM Tbl_FinGrootboek "
+                   "  WHERE gbBoekingsdatum BETWEEN ? AND ? GROUP BY gbRekeningnummer) "
+                   "LEFT JOIN Tbl_Rekeningschema ON RekeningNummer = gbRekeningnummer ORDER BY gbRekeningnummer",
+                   year.start(), year.end())) {
+        const Decimal saldo = row["Bedrag"].toDecimal();
+        figures.imbalance += saldo;
+        if (row["RekeningNummer"].isNull()) {
+            figures.unknownAccounts = true;
+            continue;
+        }
+        const AccountSaldo account{row[0].toInt(), row[1].toString(), row[2].toString(), saldo};
+        if (account.kind() == RekeningSoort::Result) figures.profit -= saldo;
+        if (account.kind() == RekeningSoort::Other && !saldo.isZero()) figures.unknownAccounts = true;
+        figures.accounts.push_back(account);
+    }
+    return figures;
+}
+
+RowSet equityAccounts(Database& db) {
+    return db.select("SELECT RekeningNummer, RekeningNummer || ' - ' || coalesce(OmschrijvingPost, '') AS Post "
+                     "FROM Tbl_Rekeningschema WHERE Courant AND RekeningNummer BETWEEN 1 AND 999 ORDER BY 1");
+}
+
+RowSet closingJournals(Database& db) {
+    return db.select("SELECT fdDagboekNr, fdDagboekNr || ' - ' || coalesce(fdDagboekNaam, '') AS Post "
+                     "FROM Tbl_FinDagboek WHERE Courant AND fdType = 'M' ORDER BY 1");
+}
+
+AccountSaldi StageYearClosing(Database& db, BookYear year, AccountNr equity, JournalNr journal) {
+    const auto stageOpening = [&](AccountNr account, Decimal saldo) {
+        StageLine(db, {journal, year.nextStart(), BoekPeriode::Opening, account, saldo.abs(), sideOf(saldo),
+                       OpeningBalanceRemark});
+    };
+    const auto stageTransfer = [&](AccountNr account, Decimal amount, DCteken sign, const char* remark) {
+        StageLine(db, {journal, year.end(), BoekPeriode::YearEnd, account, amount.abs(), sign, remark});
+    };
+
+    Transaction transaction(db);
+    DiscardYearClosing(db);
+    addTransitAccount(db);
+    YearFigures figures = yearFigures(db, year);
+    const Decimal loss = -figures.profit;
+    bool equityOpened = false;
+    for (AccountSaldo& account : figures.accounts) {
+        Decimal& saldo = *account.saldo;
+        if (account.kind() == RekeningSoort::Result) {
+            stageTransfer(account.account, saldo, opposite(sideOf(saldo)), "Resultaat overboeken");
+            account.saldo.reset();
+        } else if (account.kind() == RekeningSoort::Balance) {
+            if (account.account == equity) {
+                saldo += loss;
+                equityOpened = true;
+            }
+            stageOpening(account.account, saldo);
+        }
+    }
+    stageTransfer(TransitAccount, loss, sideOf(loss), "Resultaat overboeking");
+    stageTransfer(TransitAccount, loss, opposite(sideOf(loss)), "Resultaat overboeking");
+    stageTransfer(equity, loss, sideOf(loss), "Resultaat overboeking");
+    if (!equityOpened) {
+        stageOpening(equity, loss);
+        const Value name =
+            db.scalar("SELECT OmschrijvingPost FROM Tbl_Rekeningschema WHERE RekeningNummer = ?", equity);
+        figures.accounts.push_back({equity, name.toString(), "B", loss});
+        std::ranges::stable_sort(figures.accounts, {}, &AccountSaldo::account);
+    }
+    transaction.commit();
+    return figures.accounts;
+}
+
+void DiscardYearClosing(Database& db) {
+    db.execute("DELETE FROM Tmp_FinBoekingen");
+}
+
+ArchiveClash findArchiveClash(Database& db) {
+    if (db.exists("SELECT 1 FROM Tbl_FinDagBoeking JOIN xTbl_FinDagBoeking USING (fdnNummer)")) {
+        return ArchiveClash::Entries;
+    }
+    if (db.exists("SELECT 1 FROM Tbl_FactuurKop JOIN xTbl_FactuurKop USING (Factuurnummer)")) {
+        return ArchiveClash::Invoices;
+    }
+    return ArchiveClash::None;
+}
+
+void CloseYear(Context& context, BookYear year) {
+    Database& db = context.gcnMain;
+    Transaction transaction(db);
+    try {
+        PostBookings(db, context.today(), PaidInvoices::LeaveAlone);
+    } catch (const Error& error) {
+        throw StepError("Uitvoeren journaalposten", error);
+    }
+    archiveInvoices(db, year.end());
+    archiveBooks(db, year.end());
+    // The end of a VAT period stays, or its quarter would be proposed again.
+    executeStep(db, "Datum vastzetten", "DELETE FROM ScrGeneral WHERE DateClosure = ? AND FixedDate <> ?",
+                {year.end(), AfsluitSoort::VatPeriodEnd});
+    executeStep(db, "Datum vastzetten", "INSERT INTO ScrGeneral (DateClosure, FixedDate) VALUES (?, ?)",
+                {year.end(), AfsluitSoort::YearClosed});
+    transaction.commit();
+    context.gdatClosingDate = readClosingDate(db);
+}
+
+}  // namespace bx

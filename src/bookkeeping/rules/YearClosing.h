@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Context.h"
+
+namespace bx {
+
+struct BookYear {
+    int number = 0;
+
+    QDate start() const { return {number, 1, 1}; }
+    QDate end() const { return {number, 12, 31}; }
+    QDate nextStart() const { return end().addDays(1); }
+};
+
+/// The year that is next to be closed. Throws when the ledger is empty.
+BookYear oldestLedgerYear(Database& db);
+bool hasOpenInvoices(Database& db, BookYear year);
+
+/// Tbl_Rekeningschema.Balans_VW
+enum class RekeningSoort { Balance, Result, Other };
+
+struct AccountSaldo {
+    AccountNr account = 0;
+    QString name;
+    QString kindCode;
+    std::optional<Decimal> saldo;  ///< debit is positive; none for an account that has been emptied
+
+    RekeningSoort kind() const;
+};
+using AccountSaldi = std::vector<AccountSaldo>;
+
+struct YearFigures {
+    AccountSaldi accounts;
+    Decimal profit;                ///< a loss is negative
+    Decimal imbalance;             ///< the sum of all lines
+    bool unknownAccounts = false;  ///< missing from the chart, or with a saldo that has nowhere to go
+};
+YearFigures yearFigures(Database& db, BookYear year);
+
+// For pick lists: the number and `Post`.
+RowSet equityAccounts(Database& db);
+RowSet closingJournals(Database& db);
+
+/// Makes the staging table hold the result transfer and the opening balances, and nothing else.
+/// Returns the accounts as the next year starts.
+AccountSaldi StageYearClosing(Database& db, BookYear year, AccountNr equity, JournalNr journal);
+void DiscardYearClosing(Database& db);
+
+enum class ArchiveClash { None, Entries, Invoices };
+/// Whether a live row has a key that its archive holds already.
+ArchiveClash findArchiveClash(Database& db);
+
+/// Posts the staged closing, moves the year to the archives and closes it for good.
+/// A failure throws a StepError and leaves the books as they were.
+void CloseYear(Context& context, BookYear year);
+
+}  // namespace bx

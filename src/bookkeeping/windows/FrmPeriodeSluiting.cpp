@@ -1,0 +1,160 @@
+#include "bookkeeping/windows/FrmPeriodeSluiting.h"
+
+#include "bookkeeping/rules/Closings.h"
+#include "bookkeeping/rules/Staging.h"
+#include "bookkeeping/windows/CheckLedgerBalance.h"
+#include "bookkeeping/windows/FrmFinBoekKop.h"
+#include "bookkeeping/windows/PeriodJobs.h"
+#include "bookkeeping/windows/YearClosingJob.h"
+
+namespace bx {
+namespace {
+
+/// The step in which the year closing rewrites the books.
+constexpr int FatalStep = 4;
+
+}  // namespace
+
+FrmPeriodeSluiting::FrmPeriodeSluiting(Desktop& desktop)
+    : Form("FrmPeriodeSluiting", "Periode beheer", desktop.mainWindow()),
+      desktop_(desktop),
+      context_(desktop.context()) {
+    addOption("Periode op slot zetten",
+              "Dit voorkomt boekingen in een peride waarvan u bijvoorbeeld al een belastingopgave van heeft ingestuurd",
+              std::make_unique<LockJob>(context_, *page_));
+    addOption("Periode ontsluiten",
+              "Deze optie maakt het mogelijk om een afgesloten periode weer open te zetten voor boekingen. Let op: "
+              "gebruik deze optie met beleid, wijzigen van financiële gegevens kan invloed hebben op afgegeven "
+              "financiële overzichten zoals belasting aangiften!",
+              std::make_unique<UnlockJob>(context_, *page_));
+    addOption("Jaar afsluiten",
+              "Hiermee sluit u uw boekjaar af en archiveert u gegevens van het grootboek en subadministratie. De "
+              "gegevens kunt u dan niet meer wijzigen maar wel inzien",
+              std::make_unique<YearClosingJob>(context_, *page_));
+    const QString noun = context_.projectNoun();
+    addOption(noun + "en afsluiten",
+              "Hiermee archiveert u afgesloten " + noun.toLower() +
+                  "en. De gegevens kunt u dan niet meer wijzigen maar wel inzien",
+              std::make_unique<ProjectArchiveJob>(context_, *page_));
+    options_[Lock].button->setChecked(true);
+
+    QPushButton* stop = button("CmdSteps_3", "Stoppen");
+    setLayout(column({lblStep, grow(page_),
+                      row({page_->CmdCheckBalance, stretch(), stop, page_->back, page_->cleanUp, page_->next})}));
+    setDefaultButton(page_->next);
+    setCancelButton(stop);
+    setPreferredSize(960, 560);
+
+    onClick(page_->next, this, [this] { subSetStep(mintStep + 1); });
+    onClick(page_->back, this, [this] { subSetStep(mintStep - 1); });
+    onClick(stop, this, [this] { unload(); });
+    onClick(page_->cleanUp, this, [this] { leaveFor(&Desktop::openCleanup); });
+    onClick(page_->CmdCheckBalance, this,
+            [this] { leaveFor([](Desktop& main) { CheckLedgerBalance(main.context(), main.mainWindow()); }); });
+    on(page_->calendar->MonthView1, &QCalendarWidget::clicked, this, [this] { page_->next->setFocus(); });
+}
+
+void FrmPeriodeSluiting::addOption(const QString& title, const QString& description, std::unique_ptr<PeriodJob> job) {
+    const int index = static_cast<int>(options_.size());
+    QRadioButton* choice = bold(option(element("Option", index), title));
+    QLabel* explanation = paragraph(element("LblOption", index), description);
+    explanation->setContentsMargins(24, 0, 0, 12);
+    optionPanel_->layout()->addWidget(choice);
+    optionPanel_->layout()->addWidget(explanation);
+    options_.push_back({choice, std::move(job)});
+
+    for (QWidget* part : QWidgetList{choice, explanation}) {
+        onEvent(part, QEvent::MouseButtonDblClick, [this, choice](QEvent&) {
+            choice->click();
+            if (choice->isChecked()) subSetStep(1);
+            return true;
+        });
+    }
+    onEvent(explanation, QEvent::MouseButtonPress, [choice](QEvent&) {
+        choice->click();
+        return true;
+    });
+}
+
+PeriodJob& FrmPeriodeSluiting::chosenJob() const {
+    return *std::ranges::find_if(options_, [](const Option& option) { return option.button->isChecked(); })->job;
+}
+
+void FrmPeriodeSluiting::Form_Activate() {
+    if (!HasStagedLines(context_.gcnMain)) return subSetStep(0);
+    if (!confirmOk(
+            this,
+            "Er staan nog boekingen te wachten om verwerkt te worden. U kunt deze functie alleen draaien als alle "
+            "boekingen hebben plaatsgevonden. Druk op OK om naar het 'Verwerken Boekingen' scherm te gaan, "
+            "daarna kunt u deze functie weer opstarten",
+            windowTitle(), Icon::Exclamation)) {
+        return reject();
+    }
+    leaveFor([](Desktop& main) {
+        if (main.sUnloadAll()) main.open<FrmFinBoekKop>(Placement::Filling);
+    });
+}
+
+void FrmPeriodeSluiting::Form_Unload() {
+    guarded(desktop_.mainWindow(), [this] { chosenJob().abandon(); });
+    desktop_.returnToDesktop();
+}
+
+void FrmPeriodeSluiting::leaveFor(const std::function<void(Desktop&)>& work) {
+    Desktop& desktop = desktop_;
+    unload();
+    work(desktop);
+}
+
+void FrmPeriodeSluiting::subSetStep(int step) {
+    try {
+        runStep(step);
+    } catch (const StepError& error) {
+        reportFailure(error.step(), error);
+    } catch (const Error& error) {
+        reportFailure({}, error);
+    }
+    (page_->next->isEnabled() ? page_->next : page_->back)->setFocus();
+}
+
+void FrmPeriodeSluiting::runStep(int step) {
+    mintStep = step;
+    lblStep->setText(QString("Stap %1").arg(step + 1));
+    page_->clear();
+    page_->next->setEnabled(true);
+    page_->back->setEnabled(step > 0);
+    if (step == 0) return showStart();
+
+    switch (chosenJob().runStep(step)) {
+        case PeriodJob::Outcome::Shown: return;
+        case PeriodJob::Outcome::PreviousStep: return runStep(step - 1);
+        case PeriodJob::Outcome::Cancelled: return runStep(0);
+        case PeriodJob::Outcome::Finished: options_[Lock].button->setChecked(true); return runStep(0);
+    }
+}
+
+void FrmPeriodeSluiting::showStart() {
+    const Closing latest = latestClosing(context_.gcnMain);
+    const bool locked = latest.kind == AfsluitSoort::PeriodLocked;
+    page_->say("Met deze functie sluit u een periode af. Kies uit één van de onderstaande opties.\n\n"
+               "Laatste afsluitdatum: " +
+               formatDate(latest.date) +
+               (locked ? ". Deze periode afsluiting is nog te ontsluiten"
+                       : ". Dit was een jaarafsluiting en is niet meer te ontsluiten"));
+    options_[Unlock].button->setEnabled(locked);
+    if (!locked && options_[Unlock].button->isChecked()) options_[Lock].button->setChecked(true);
+    optionPanel_->show();
+}
+
+void FrmPeriodeSluiting::reportFailure(const QString& part, const Error& error) {
+    page_->next->setEnabled(false);
+    const bool fatal = mintStep >= FatalStep;
+    const QString advice = fatal ? "Werk niet verder maar zet de backup terug, u kunt daarna wel werken"
+                                 : "Sluit de afsluitfunctie af, u kunt wel gewoon verder werken";
+    tell(this,
+         "Er is een fout ontstaan bij de volgende stap: " + QString::number(mintStep + 1) + " " + part + "\n\n" +
+             advice + " maar niet afsluiten. Geef deze melding door aan de leverancier! \n\n" + describe(error),
+         fatal ? "Fatale fout" : "Fout", Icon::Critical);
+}
+
+}  // namespace bx

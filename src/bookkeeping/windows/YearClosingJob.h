@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bookkeeping/rules/YearClosing.h"
+#include "bookkeeping/windows/PeriodPage.h"
+
+namespace bx {
+
+/// Closes the oldest year of the ledger: advice, its figures, the opening balance, and the closing itself.
+class YearClosingJob : public PeriodJob {
+public:
+    using PeriodJob::PeriodJob;
+
+    Outcome runStep(int step) override;
+    void abandon() override;
+
+private:
+    void advise();
+    void showFigures();
+    void describeResult();
+    void offerChoices();
+    bool offer(PickList* list, RowSet rows, const QString& setting);
+    void refuseFaults(const YearFigures& figures);
+    void showOpeningBalance();
+    Outcome closeYear();
+    void showAccounts(const AccountSaldi& accounts);
+    QString yearText() const { return QString::number(year_.number); }
+
+    BookYear year_;
+    Decimal profit_;
+    bool mblnClosingStaged = false;
+};
+
+}  // namespace bx

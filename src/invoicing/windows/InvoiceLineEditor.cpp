@@ -1,0 +1,144 @@
+#include "invoicing/windows/InvoiceLineEditor.h"
+
+#include "core/rules/MasterTables.h"
+#include "invoicing/rules/Proposals.h"
+#include "invoicing/windows/LineEntry.h"
+#include "invoicing/windows/dFrmBTW.h"
+
+#include <QCoreApplication>
+
+namespace bx {
+
+InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> statusDate)
+    : db_(context.gcnMain), statusDate_(std::move(statusDate)), products_(currentProducts(db_)) {
+    setObjectName("picDetailregel");
+    layOut();
+    DTPicker1->setValue(context.today());
+    hide();
+
+    // Asking for the list is not leaving the box, or half a code would first be refused.
+    CmdShowListview->setFocusPolicy(Qt::NoFocus);
+    on(CmdShowListview, &QToolButton::clicked, this, [this] { offerProducts(); });
+    onKey(TxtProductcode, [this](const QKeyEvent& key) {
+        if (key.key() == Qt::Key_Down) offerProducts();
+        return key.key() == Qt::Key_Down;
+    });
+    onLeave(TxtProductcode, [this] { SubFillFields(); });
+    for (NumberBox* factor : {quantity_, price_}) on(factor, &QLineEdit::textEdited, this, [this] { showTotal(); });
+    onClick(CmdBTW, this, &InvoiceLineEditor::CmdBTW_Click, "cmdBTWclick");
+    for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatPercentage_, vatCode_}) {
+        onEvent(box, QEvent::FocusIn, [box](QEvent& event) {
+            if (static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason)
+                later(box, [box] { box->selectAll(); });
+            return false;
+        });
+    }
+}
+
+void InvoiceLineEditor::layOut() {
+    const auto keyed = [](const QString& caption, QWidget* box) {
+        auto* text = new QLabel(caption);
+        text->setBuddy(box);
+        return text;
+    };
+    setLayout(column({
+        row({captioned(keyed("&Productcode", TxtProductcode), row({TxtProductcode, CmdShowListview})),
+             grow(captioned("Omschrijving", description_)), captioned("Datum", DTPicker1),
+             captioned("Aantal", quantity_), captioned(keyed("&Tarief", price_), price_), captioned("Per", unit_),
+             captioned("BTW", vatPercentage_), captioned("BTW code", row({vatCode_, CmdBTW})),
+             captioned("Totaal", shownOnly(total_))}),
+        row({CmdDeleteDetail, stretch(), CmdAddDetail, CmdOKdet, CmdCancelRow}),
+    }));
+}
+
+void InvoiceLineEditor::openNew() {
+    line_.DetailID = 0;
+    description_->setText("Omschrijving");
+    quantity_->setValue(1);
+    showTotal();
+    CmdDeleteDetail->setEnabled(false);
+    show();
+}
+
+void InvoiceLineEditor::open(const InvoiceLine& line) {
+    fill(line);
+    CmdDeleteDetail->setEnabled(true);
+    show();
+    description_->setFocus(Qt::TabFocusReason);
+}
+
+void InvoiceLineEditor::fill(const InvoiceLine& line) {
+    line_ = line;
+    TxtProductcode->setText(line.product);
+    description_->setText(line.description);
+    DTPicker1->setValue(line.date.isValid() ? line.date : statusDate_());
+    quantity_->setValue(line.quantity);
+    price_->setValue(line.price);
+    unit_->setText(line.unit);
+    vatPercentage_->setValue(line.vatPercentage);
+    vatCode_->setText(line.vatCode);
+    skipFilledPrice(price_);
+    showTotal();
+}
+
+InvoiceLine InvoiceLineEditor::line() {
+    return {.DetailID = line_.DetailID,
+            .product = TxtProductcode->text().trimmed(),
+            .description = description_->text(),
+            .date = DTPicker1->value(),
+            .quantity = quantity_->value(),
+            .price = price_->value(),
+            .unit = unit_->text(),
+            .costPrice = line_.costPrice,
+            .vatPercentage = vatPercentage_->value(),
+            .vatCode = vatCode_->text().trimmed()};
+}
+
+void InvoiceLineEditor::showTotal() {
+    total_->setValue(lineAmounts(quantity_->typedValue().value_or(0), price_->typedValue().value_or(0)).net);
+}
+
+void InvoiceLineEditor::offerProducts() {
+    // The list hangs on the box, which may only just have been shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    TxtProductcode->setFocus(Qt::TabFocusReason);
+    if (const auto product = pickProduct(TxtProductcode, products_)) takeProduct(*product);
+}
+
+void InvoiceLineEditor::SubFillFields() {
+    const QString code = TxtProductcode->text().trimmed();
+    if (!isOpen() || code.isEmpty()) return;
+    if (const Row* product = products_.find("Productcode", code)) return takeProduct(*product);
+    warnOfUnknownProduct(this);
+    // Without a pick the focus goes where it was going: a stored line may keep a product that is no longer current.
+    if (const auto product = pickProduct(TxtProductcode, products_)) takeProduct(*product);
+}
+
+void InvoiceLineEditor::takeProduct(const Row& product) {
+    fill(withProduct({.DetailID = detailId(),
+                      .date = detailId() == 0 ? statusDate_() : DTPicker1->value(),
+                      .quantity = quantity_->typedValue().value_or(0)},
+                     product));
+    description_->setFocus(Qt::TabFocusReason);
+    description_->selectAll();
+}
+
+void InvoiceLineEditor::CmdBTW_Click() {
+    const auto choice = dFrmBTW(this, db_, Decimal(vatPercentage_->typedValue().value_or(0).toLong())).ask();
+    if (!choice) return;
+    vatPercentage_->setValue(choice->percentage);
+    vatCode_->setText(choice->code);
+}
+
+bool InvoiceLineEditor::fCheckDetail() {
+    // Revenue is booked through the product, so a line without one would never reach the ledger.
+    const QString code = TxtProductcode->text().trimmed();
+    if (!code.isEmpty() && !productExists(db_, code)) {
+        warnOfUnknownProduct(this);
+        TxtProductcode->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+    return checkLine(TxtProductcode, description_, description_->text(), quantity_, price_);
+}
+
+}  // namespace bx

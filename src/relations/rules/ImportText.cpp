@@ -1,0 +1,171 @@
+#include "relations/rules/ImportText.h"
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <QDir>
+
+namespace bx {
+namespace {
+
+constexpr char Section[] = "Import";
+constexpr char NoTargets[] = "0;0";
+constexpr int SkipTarget = 0;
+constexpr int BirthDateTarget = ImportFieldCount + 1;
+
+QString readDelimiter(const Context& context, const QString& key, const QString& fallback) {
+    const QString delimiter = unmarkedDelimiter(context.ReadIni(Section, key, markedDelimiter(fallback)));
+    return delimiter.isEmpty() ? fallback : delimiter;
+}
+
+QString numberKindKey(size_t index) {
+    return QString("Communication%1").arg(index);
+}
+
+std::optional<int> salutationCodeOf(Database& db, const QString& salutation) {
+    const Value code =
+        db.scalar("SELECT Aanspreekcode FROM lkp_Aanspreek WHERE Aanspreek = ? COLLATE NAMES ORDER BY Aanspreekcode",
+                  salutation.trimmed());
+    return code.isNull() ? std::nullopt : std::optional(code.toInt());
+}
+
+/// False when the date has more parts than a day, a month and a year.
+bool takeBirthDate(ImportedCard& card, QStringList parts) {
+    for (const ImportField field : {ImportField::BirthDay, ImportField::BirthMonth, ImportField::BirthYear}) {
+        if (!parts.isEmpty()) card[field] = parts.takeFirst();
+    }
+    return parts.isEmpty();
+}
+
+void takeField(Database& db, ParsedImport& parsed, ImportField field, const ImportLine& line, bool includeLabel) {
+    QString& text = parsed.card[field];
+    if (field == ImportField::Information) {
+        text += (includeLabel ? line.label + ": " : QString()) + *line.value + CrLf;
+        return;
+    }
+    text = *line.value;
+    if (field == ImportField::Salutation) {
+        parsed.card.salutationCode = salutationCodeOf(db, text);
+        parsed.salutationUnknown = !parsed.card.salutationCode;
+    }
+}
+
+}  // namespace
+
+QString ImportedCard::columnOf(ImportField field) const {
+    const auto personal = [this](const QString& column) { return isFirm() ? column + "rel" : column; };
+    switch (field) {
+        using enum ImportField;
+        case Firm: return isFirm() ? "ACHTERNAAM" : "";
+        case FirstName: return personal("VOORNAAM");
+        case Infix: return personal("VOEG");
+        case Surname: return personal("ACHTERNAAM");
+        case Salutation: return personal("Aanspreekcode");
+        case Initials: return personal("initiaal");
+        case Street: return "ADRES";
+        case Postcode: return "POSTCODE";
+        case Town: return "PLAATS";
+        case Country: return "LAND";
+        case Information: return "Informatie";
+        case BirthDay: return personal("GebDag");
+        case BirthMonth: return personal("GebMnd");
+        case BirthYear: return personal("GebJr");
+        default: return {};
+    }
+}
+
+QStringList importTargetNames() {
+    return QString("<niet kopiëren>;Firma;Voornaam;Tussenvoegsel;Achternaam;Aanhef;Initialen;Straat + nr;Postcode;"
+                   "Plaats;Land;e-mail;Telefoon;GSM;Overige Informatie;Geboortedag;Geboortemaand;Geboortejaar;"
+                   "Geboortedatum DD/MM/JJJJ")
+        .split(u';');
+}
+
+std::optional<QString> ImportDefinition::numberKindOf(ImportField field) const {
+    if (field < ImportField::Email || field > ImportField::Mobile) return std::nullopt;
+    return numberKinds.at(static_cast<size_t>(field) - static_cast<size_t>(ImportField::Email));
+}
+
+ImportDefinition readImportDefinition(const Context& context) {
+    const QString targets = context.ReadIni(Section, "Importstring", NoTargets);
+    ImportDefinition definition{
+        .targets = targets == NoTargets || targets.isEmpty() ? QStringList() : targets.split(u';'),
+        .valueDelimiter = readDelimiter(context, "Delimiter0", ": "),
+        .dateDelimiter = readDelimiter(context, "Delimiter1", "/"),
+        .includeLabels = context.ReadIniFlag(Section, "IncludeField", "0"),
+        .stayInEditMode = context.ReadIniFlag(Section, "ProgControl0", "1"),
+        .moveFile = context.ReadIniFlag(Section, "ProgControl1", "1")};
+    for (size_t index = 0; index < definition.numberKinds.size(); ++index) {
+        definition.numberKinds[index] = context.ReadIni(Section, numberKindKey(index), "");
+    }
+    return definition;
+}
+
+void writeImportDefinition(const Context& context, const ImportDefinition& definition) {
+    context.WriteIni(Section, "Importstring", definition.targets.isEmpty() ? NoTargets : definition.targets.join(u';'));
+    context.WriteIni(Section, "IncludeField", QString::number(definition.includeLabels));
+    context.WriteIni(Section, "Delimiter0", markedDelimiter(definition.valueDelimiter));
+    context.WriteIni(Section, "Delimiter1", markedDelimiter(definition.dateDelimiter));
+    for (size_t index = 0; index < definition.numberKinds.size(); ++index) {
+        context.WriteIni(Section, numberKindKey(index), definition.numberKinds[index]);
+    }
+    context.WriteIni(Section, "ProgControl0", QString::number(definition.stayInEditMode));
+    context.WriteIni(Section, "ProgControl1", QString::number(definition.moveFile));
+}
+
+QString markedDelimiter(const QString& delimiter) {
+    return ">" + delimiter + "<";
+}
+
+QString unmarkedDelimiter(QString marked) {
+    if (marked.endsWith(u'<')) marked.chop(1);
+    return marked.startsWith(u'>') ? marked.sliced(1) : marked;
+}
+
+std::vector<ImportLine> importLines(const QString& text, const QString& delimiter) {
+    std::vector<ImportLine> lines;
+    for (const QString& line : withLf(text).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList pieces = line.split(delimiter);
+        lines.push_back({pieces[0], pieces.size() > 1 ? std::optional(pieces[1]) : std::nullopt});
+    }
+    return lines;
+}
+
+ParsedImport parseImport(Database& db, const QString& text, const ImportDefinition& definition) {
+    ParsedImport parsed;
+    QStringList targets = definition.targets;
+    for (const ImportLine& line : importLines(text, definition.valueDelimiter)) {
+        if (targets.isEmpty() || !parsed.problem.isEmpty()) break;
+        bool isNumber = false;
+        const int target = targets.takeFirst().toInt(&isNumber);
+        if (!isNumber || target < SkipTarget || target > BirthDateTarget) {
+            parsed.problem = "De bestandsdefinitie noemt geen geldig doelveld voor de regel '" + line.label + "'";
+        } else if (target == SkipTarget || !line.value) {
+            continue;
+        } else if (target != BirthDateTarget) {
+            takeField(db, parsed, static_cast<ImportField>(target - 1), line, definition.includeLabels);
+        } else if (!takeBirthDate(parsed.card, line.value->split(definition.dateDelimiter))) {
+            parsed.problem = "De geboortedatum '" + *line.value + "' heeft meer dan drie delen";
+        }
+    }
+    for (QString& value : parsed.card.texts) {
+        if (trimmedLeft(value).isEmpty()) value.clear();
+    }
+    return parsed;
+}
+
+void writeImportWorkFile(const Context& context, const QString& text) {
+    writeFile(pathIn(context.gstrDataDir, "Inlees.txt"), (withCrLf(text) + CrLf).toUtf8());
+}
+
+void moveToProcessed(const QString& file) {
+    if (!QFile::exists(file)) return;
+    const QString folder = pathIn(FolderOf(file), "Verwerkt");
+    MakePath(folder);
+    const QString target = pathIn(folder, LastComponent(file));
+    const QString failure = "Het bestand " + QDir::toNativeSeparators(file) + " is niet verplaatst";
+    if (QFile::exists(target)) throw Error(failure + ": de map Verwerkt bevat al een bestand met deze naam");
+    if (QFile source(file); !source.rename(target)) throw Error(failure + ": " + source.errorString());
+}
+
+}  // namespace bx

@@ -1,0 +1,409 @@
+#include "invoicing/windows/InvoiceCard.h"
+#include "relations/rules/Links.h"
+#include "support/Invoicing.h"
+
+#include <QClipboard>
+
+namespace bx::test {
+namespace {
+
+using Work = std::function<void(Window)>;
+
+class InvoiceCard : public Practice {
+protected:
+    void SetUp() override {
+        context.WriteIni("Screens", "Facturen", "1");
+        context.WriteIni("Defaults", "InvoiceExtraFunct", "true");
+        main = logIn();
+        desktop().showRelation(client);
+        settle();
+    }
+
+    Window panel() { return ui.window("frmFactuurkop"); }
+    void expectCard(Work work) { ui.expectDialog("FrmFactuurvoorstel", std::move(work)); }
+    void onNewInvoice(Work work) {
+        expectCard(std::move(work));
+        panel().click("CmdAdd");
+    }
+    void onInvoice(InvoiceNr invoice, Work work) {
+        expectCard(std::move(work));
+        SubOpenInvoice(desktop(), invoice);
+        settle();
+    }
+    /// Stores the open line, if any, and starts one for the product.
+    void startLine(const Window& card, const QString& product) {
+        ui.expectPick("ListView1", product);
+        card.click(card.isVisible("picDetailregel") ? "CmdAddDetail_1" : "CmdAddDetail_0");
+    }
+
+    InvoiceNr proposal() { return addProposal(context, client, {invoiceLine("CONSULT", 1, 100)}); }
+    InvoiceNr issued(PrintedNr number, int status = 11) {
+        const InvoiceNr invoice = proposal();
+        db.update("Tbl_FactuurKop", {{"FactuurnummerGen", number}, {"Statusnr", status}, {"Datum", QDate(2025, 2, 3)}},
+                  {{"Factuurnummer", invoice}});
+        return invoice;
+    }
+    void linkPayer() {
+        const QString kind = db.scalar("SELECT KoppelSoort FROM Lkp_Koppelsoort WHERE LinkCode = 'fac'").toString();
+        EXPECT_TRUE(addLink(db, {client, payer, kind}));
+    }
+    QStringList headers(const QString& columns) {
+        return rows("SELECT " + columns + " FROM Tbl_FactuurKop ORDER BY Factuurnummer");
+    }
+    QStringList totals() { return headers("TotaalBedrag, facBTWcode0, facBTWbedrag0, facBTWcode1, facBTWbedrag1"); }
+    QStringList lines(const QString& columns) {
+        return rows("SELECT " + columns + " FROM Tbl_FactuurDetail ORDER BY factuurnummerD, DetailID");
+    }
+    QStringList balances() {
+        return rows("SELECT gbRekeningnummer, sum(gbBedrag * gbDC) FROM Tbl_FinGrootboek GROUP BY 1 ORDER BY 1");
+    }
+    void expectFirstNumber() {
+        ui.expectInput("eerste factuurnummer", "500");
+        ui.expectMessage("Wilt u factuurnummer: 500", Answer::Yes);
+    }
+    void credit(Work work) {
+        ui.expectDialog("dFrmListing", [](Window list) { list.doubleClickRow("DataList1", 0); });
+        ui.expectMessage("alleen de tekst van de omschrijving");
+        expectCard(std::move(work));
+        main.trigger("moCreditNote");
+    }
+
+    RelationNr client = addCard("Piet", "Jansen", {{"Aanspreekcode", 1}, {"Filiaal", context.gstrDefaultPraktijk}});
+    RelationNr payer = addCard("", "Zorgfonds");
+    Window main{nullptr};
+};
+
+TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent) {
+    onNewInvoice([&](Window card) {
+        EXPECT_EQ(card.text("lblStatus"), "toevoegen factuur");
+        EXPECT_FALSE(card.isEnabled("cmdUpdate"));
+        card.type("TxtFields_7", "Behandeling in maart");
+        startLine(card, "CONSULT");
+        card.type("txtDetFields_2", "10,50");
+        startLine(card, "BOEK");
+        card.type("txtDetFields_1", "2");
+        card.press(Qt::Key_Return);
+        EXPECT_EQ(card.focused(), "txtDetFields_3");  // past the price, which is filled in
+        card.snapshot("card-editing");
+        card.click("CmdOKdet");
+        EXPECT_THAT(card.rows("MSHFlexGrid1"), ElementsAre("CONSULT|Consult|10-03-2025|1,00|10,50|uur|21,00|10,50",
+                                                           "BOEK|Boek|10-03-2025|2,00|20,00|stuk|9,00|40,00"));
+        EXPECT_EQ(card.text("lblLabels_3"), "Datum voorstel");
+        EXPECT_EQ(card.focused(), "cmdUpdate");
+        card.snapshot("card-proposal");
+        card.click("cmdUpdate");
+    });
+    EXPECT_THAT(totals(), ElementsAre("56.31|hoog|2.21|laag|3.6"));  // 2.205 goes up
+    EXPECT_THAT(panel().rows("MSHFlexGrid1"), ElementsAre("||maart|Behandeling in maart|Factuurvoorstel|56,31|"));
+    main.snapshot("desktop-invoices");
+
+    main.press(Qt::Key_F4);
+    const Window runs = ui.window("FrmGenereren");
+    runs.click("CmdGenereer");
+    ui.expectMessage("Nu doorgaan", Answer::Yes);
+    expectFirstNumber();
+    const PdfPrint invoice(ui);
+    runs.click("CmdPrint");
+    EXPECT_THAT(balances(), ElementsAre("1300|56.31", "1800|-2.21", "1810|-3.6", "8000|-10.5", "8200|-40"));
+    runs.close();
+
+    db.execute("UPDATE Tbl_BTW SET Percentage = 25 WHERE Soort = 'hoog'");
+    linkPayer();
+    context.gdatClosingDate = Today;
+    std::optional<PdfPrint> note;
+    credit([&](Window card) {
+        EXPECT_EQ(card.text("TxtFields_15"), "-56,31");
+        EXPECT_FALSE(card.isVisible("cmdNext") || card.isEnabled("MSHFlexGrid1") || card.isEnabled("CmdBalie"));
+        card.snapshot("card-credit");
+        ui.expectMessage("Deze datum ligt in de afgesloten periode");
+        ui.expectMessage("definitieve creditnota", Answer::Yes);
+        note.emplace(ui);
+        ui.expectMessage("De creditering is gebeurd");
+        card.click("cmdUpdate");
+    });
+    EXPECT_TRUE(holds(note->text(), {"Zorgfonds", "nummer 500", "56,31"}));
+    EXPECT_THAT(headers("FactuurnummerGen, Statusnr, Datum"), ElementsAre("500|99|2025-03-10", "501|99|2025-03-11"));
+    EXPECT_THAT(balances(), ElementsAre("1300|0", "1800|0", "1810|0", "8000|0", "8200|0"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Creditnota 501 "));
+}
+
+TEST_F(InvoiceCard, ACreditNoteThatIsNotBookedLeavesNothingBehind) {
+    issued(7);
+    const auto confirmThen = [&](const QString& message, const Window& card) {
+        ui.expectMessage("definitieve creditnota", Answer::Yes);
+        ui.expectMessage(message);
+        card.click("cmdUpdate");
+    };
+    const std::vector<Work> waysOut{
+        [](Window card) { card.click("cmdCancel"); },
+        [&](Window card) {
+            ui.expectMessage("wijzigingen opslaan", Answer::No);
+            card.close();
+        },
+        [&](Window card) {
+            ui.expectMessage("wijzigingen opslaan", Answer::Yes);
+            ui.expectMessage("definitieve creditnota", Answer::No);
+            card.close();
+        },
+        [&](Window card) {
+            failOn("INSERT ON Tbl_FinGrootboek");
+            confirmThen("", card);
+        },
+        [&](Window card) {
+            db.execute("UPDATE Tbl_FinDagboek SET Courant = 0");
+            confirmThen("geen (courant) dagboek voor verkopen", card);
+        },
+    };
+    for (const Work& wayOut : waysOut) {
+        credit(wayOut);
+        EXPECT_THAT(headers("FactuurnummerGen, Statusnr"), ElementsAre("7|11"));
+        EXPECT_EQ(count("Tbl_FactuurDetail"), 1);
+        EXPECT_EQ(count("Tbl_FactuurGenKop") + count("Tbl_FinDagBoeking"), 0);
+    }
+}
+
+TEST_F(InvoiceCard, ACounterInvoiceCarriesPendingEditsAndEndsPaid) {
+    onInvoice(proposal(), [&](Window card) {
+        card.type("TxtFields_7", "Contant voldaan");
+        startLine(card, "BOEK");
+        startLine(card, "CURSUS");  // never stored
+        ui.expectDialog("FrmGenererenBalie", [&](Window counter) {
+            expectFirstNumber();
+            const PdfPrint pdf(ui);
+            counter.click("OKButton");
+            EXPECT_TRUE(holds(pdf.text(), {"Contant voldaan", "142,80"}));
+            counter.click("OKButton");
+        });
+        card.click("CmdBalie");
+    });
+    EXPECT_THAT(headers("FactuurnummerGen, Statusnr, facBetaaldBedrag"), ElementsAre("500|99|142.8"));
+}
+
+TEST_F(InvoiceCard, EveryWayOutOfAnOpenEditorBringsTheTotalUpToDate) {
+    const std::vector<Work> waysOut{
+        [](Window card) { card.click("cmdUpdate"); },
+        [](Window card) { card.click("cmdCancel"); },
+        [&](Window card) {
+            ui.expectMessage("wijzigingen opslaan", Answer::Cancel);
+            card.close();
+            EXPECT_TRUE(card.isVisible("picDetailregel"));
+            ui.expectMessage("wijzigingen opslaan", Answer::No);
+            card.close();
+        },
+        [](Window card) {
+            card.click("cmdFirst");
+            EXPECT_EQ(card.text("lblStatus"), "Factuur: 1 van totaal 4");
+            card.click("cmdCancel");
+        },
+        [](Window card) {
+            card.press(Qt::Key_Escape);
+            EXPECT_TRUE(card.isOpen());
+            card.press(Qt::Key_Escape);
+        },
+    };
+    for (const Work& wayOut : waysOut) {
+        onInvoice(proposal(), [&](Window card) {
+            startLine(card, "BOEK");
+            card.clickRow("MSHFlexGrid1", 0);
+            wayOut(card);
+        });
+    }
+    EXPECT_THAT(totals(), testing::Each("142.8|hoog|21|laag|1.8"));
+}
+
+TEST_F(InvoiceCard, LinesKeepTheirExactValuesWhenEditedMovedAndDeleted) {
+    InvoiceLine eighth = invoiceLine("CURSUS", 0.125_dec, 80, "geen");
+    eighth.costPrice = 3;
+    db.execute("UPDATE Tbl_FinProducten SET Courant = 0 WHERE Productcode = 'CURSUS'");
+    onInvoice(
+        addProposal(context, client, {invoiceLine("CONSULT", 1, 100), eighth, invoiceLine("BOEK", 1, 20, "laag")}),
+        [&](Window card) {
+            card.clickRow("MSHFlexGrid1", 1);
+            card.type("txtDetFields_0", "Kwartiertje");
+            card.click("CmdMoveProduct_0");
+            card.click("CmdMoveProduct_0");
+            card.clickRow("MSHFlexGrid1", 1);
+            ui.expectMessage("CONSULT verwijderen?", Answer::Yes);
+            card.click("CmdDeleteDetail");
+            startLine(card, "BEH");
+            card.click("CmdOKdet");
+            card.click("cmdCancel");
+        });
+    EXPECT_THAT(lines("DetailID, Consultant, Aantal, KostprijsFac"),
+                ElementsAre("1|Kwartiertje|0.125|3", "3|boek|1|0", "4|Behandeling (vrijgesteld)|1|0"));
+    EXPECT_THAT(totals(), ElementsAre("106.8|laag|1.8||0"));
+}
+
+TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
+    db.execute("INSERT INTO Tbl_BTW (Soort, Percentage, Courant) VALUES ('midden', 12, 1)");
+    const InvoiceNr invoice =
+        addProposal(context, client, {invoiceLine("CONSULT", 1, 100), invoiceLine("BOEK", 1, 20, "laag")});
+    onInvoice(invoice, [&](Window card) {
+        const auto refused = [&](const QString& message, const QString& focus, Answer answer = Answer::Ok) {
+            ui.expectMessage(message, answer);
+            card.click("CmdOKdet");
+            EXPECT_EQ(card.focused(), focus);
+            EXPECT_EQ(count("Tbl_FactuurDetail"), 2);
+        };
+        startLine(card, "BEH");
+        card.type("TxtProductcode", "ONZIN");
+        ui.expectMessage("geen bestaande productcode");
+        ui.expectDialog("ListView1", [](Window list) { list.press(Qt::Key_Escape); });
+        card.press(Qt::Key_Tab);
+        refused("geen bestaande productcode", "TxtProductcode");
+        card.type("TxtProductcode", "cursus");
+        card.press(Qt::Key_Tab);
+        card.type("txtDetFields_1", "0,00");
+        refused("Aantal mag niet 0 zijn", "txtDetFields_1");
+        card.type("txtDetFields_1", "1");
+        card.type("txtDetFields_2", "0");
+        refused("Het bedrag is 0", "txtDetFields_2", Answer::No);
+        card.type("txtDetFields_2", "50");
+        ui.expectDialog("dFrmBTW", [](Window vat) {
+            vat.find<PickList>("DataCombo3")->hidePopup();
+            vat.pick("DataCombo3", "midden");
+            if (vat.isOpen()) vat.click("OKButton");
+        });
+        card.click("CmdBTW");
+        refused("meer dan 2 btw codes", "CmdOKdet");
+
+        startLine(card, "BEH");  // this way a line is not tested until the editor closes
+        ui.expectMessage("De BTW codes: hoog, laag zijn verwerkt");
+        card.click("CmdCancelRow");
+        card.click("cmdCancel");
+    });
+    EXPECT_THAT(totals(), ElementsAre("198.8|hoog|21|laag|1.8"));
+    EXPECT_EQ(lines("Productcode, BTW, fadBTWcode").last(), "CURSUS|12|midden");
+}
+
+TEST_F(InvoiceCard, HeaderChangesWaitForOkOrAMoveAndOnlyTouchTheirOwnColumns) {
+    ASSERT_TRUE(addLink(db, {payer, client, linkKinds(db).first()}));
+    const InvoiceNr invoice = proposal();
+    const auto change = [&](const Window& card) {
+        card.click("CmdAdjustCyclus");
+        card.snapshot("card-cycle");
+        card.click("OptFactsrt_1");
+        EXPECT_EQ(card.text("lblLabels_3"), "Datum Declaratievoorstel");
+        ui.expectDate({2025, 4, 3});
+        card.click("CmdGetDate");
+        ui.expectPick("ListView2", "Zorgfonds");
+        card.click("CmdShowListFactAdres_0");
+    };
+    const QString columns = "Statusnr, DatumAanmaning, Periode, Relatie <> RelatieLev, PC_Woonplaats, facKosten";
+    onInvoice(invoice, [&](Window card) {
+        change(card);
+        card.click("cmdCancel");
+    });
+    EXPECT_THAT(headers(columns), ElementsAre("10|2025-03-10||0|1234 AB  Zeist|0"));
+    onInvoice(invoice, [&](Window card) {
+        change(card);
+        db.execute("UPDATE Tbl_FactuurKop SET facKosten = 5");
+        card.click("cmdNext");
+        card.click("cmdCancel");
+    });
+    EXPECT_THAT(headers(columns), ElementsAre("30|2025-04-03|april|1|1234 AB Zeist|5"));
+    EXPECT_EQ(context.gdatInvoiceDate, QDate(2025, 4, 3));
+}
+
+TEST_F(InvoiceCard, AnIssuedInvoiceIsFoundLockedCopiedAndSetBack) {
+    issued(7, 14);
+    db.execute("UPDATE Tbl_FactuurKop SET facKosten = 40");
+    desktop().showRelation(payer);
+    ui.expectDialog("dFrmListing", [](Window list) { list.doubleClickRow("DataList1", 0); });
+    expectCard([&](Window card) {
+        card.clickRow("MSHFlexGrid1", 0);
+        EXPECT_FALSE(card.isVisible("picDetailregel") || card.isEnabled("CmdAddDetail_0"));
+        card.snapshot("card-issued");
+        ui.expectMessage("Factuur is al verstuurd");
+        card.click("CmdBalie");
+        for (const bool withCosts : {true, false}) {
+            ui.expectDialog("dFrmFactStatus", [=](Window chooser) {
+                chooser.setChecked("ChkCost", withCosts);
+                chooser.click("OKButton");
+            });
+            const PdfPrint copy(ui);
+            card.click("CmdPrintKopie");
+            EXPECT_TRUE(holds(copy.text(), {"Laatste aanmaning", "121,00"}));
+            EXPECT_EQ(copy.text().contains("40,00"), withCosts);
+        }
+        ui.expectDialog("dFrmFactStatus", [](Window chooser) { chooser.doubleClickRow("List1", 0); });
+        card.click("CmdAdjustStatus");
+        card.click("CmdDeleteCost");
+        card.click("cmdUpdate");
+    });
+    main.trigger("moZoekInvoice");
+    EXPECT_EQ(context.gintAdresnummer, client);
+    EXPECT_THAT(headers("Statusnr, facKosten, Datum"), ElementsAre("11|0|2025-02-03"));
+}
+
+TEST_F(InvoiceCard, ANewInvoiceGoesToTheBillingCardAndFollowsTheTemplate) {
+    linkPayer();
+    db.execute("UPDATE Tbl_ADRES SET POSTCODE = '' WHERE adresnummer = ?", payer);
+    db.execute("UPDATE Tbl_ADRES SET GebJr = 1970 WHERE adresnummer = ?", client);
+    for (const auto& [key, text] :
+         {std::pair{"omschrijving1", "Voor {1}"}, {"omschrijving2", "Polis {3}"}, {"omschrijving3", "Geboren {2}"}}) {
+        context.WriteIni("Factuur", key, text, AppFile::Factuur);
+    }
+    const InvoiceDraft invoice = newProposal(context, client);
+    EXPECT_EQ(invoice["Relatie"], payer);
+    EXPECT_EQ(invoice["PC_Woonplaats"], "  Zeist");
+    EXPECT_EQ(invoice["Omschrijving"], "Voor Dhr. Piet Jansen\r\nGeboren --1970");
+
+    ui.expectMessage("factuuradres is onvolledig");
+    onNewInvoice([](Window card) { card.click("cmdCancel"); });
+    EXPECT_EQ(count("Tbl_FactuurKop"), 0);
+}
+
+TEST_F(InvoiceCard, AnAppointmentBecomesALineOrTheUserIsAskedForOne) {
+    const auto invoice = [&](const QString& product) {
+        return openAppointmentInvoice(
+            desktop(),
+            {.ConsultID = 9, .date = {2025, 2, 14}, .product = product, .unit = "sessie", .quantity = 1.5_dec});
+    };
+    const Work cancel = [](Window card) { card.click("cmdCancel"); };
+    expectCard(cancel);
+    EXPECT_EQ(invoice("CONSULT"), 1);
+    EXPECT_THAT(headers("AfspraakNr, DatumAanmaning, Periode, TotaalBedrag"),
+                ElementsAre("9|2025-02-14|februari|145.2"));
+    EXPECT_THAT(lines("Consultant, DatumConsult, per, Tarief"), ElementsAre("Consult|2025-02-14|sessie|80"));
+
+    for (const auto& [product, message] : {std::pair{"0", "bij de afspraak, u moet"}, {"WEG", "niet (meer) bestaat"}}) {
+        ui.expectMessage(message);
+        ui.expectPick("ListView1", "BOEK");
+        expectCard(cancel);
+        EXPECT_TRUE(invoice(product));
+    }
+    failOn("INSERT ON Tbl_FactuurDetail");
+    ui.expectMessage("");
+    EXPECT_FALSE(invoice("CONSULT"));
+    EXPECT_EQ(count("Tbl_FactuurKop"), 3);
+    EXPECT_EQ(count("Tbl_FactuurDetail"), 1);
+}
+
+TEST_F(InvoiceCard, ThePanelListsOpenOrAllInvoicesAndDeletesOnlyProposals) {
+    panel().click("CmdSelect");
+    EXPECT_TRUE(main.text("LblMessage").contains("Er zijn geen facturen om te openen"));
+    issued(7, 99);
+    linkPayer();
+    db.execute("UPDATE Tbl_FactuurKop SET facKosten = 7.5 WHERE Factuurnummer = ?", issued(8, 12));
+    proposal();
+    panel().click("Option2_1");
+    EXPECT_EQ(panel().rows("MSHFlexGrid1").size(), 3);
+    EXPECT_EQ(context.ReadIni("Defaults", "OverzichtFactuurToonAlles", ""), "True");
+    panel().click("Option2_0");
+
+    ui.expectMessage("U kunt Herinnering met volgnummer 2 niet verwijderen");
+    panel().clickRow("MSHFlexGrid1", 0);
+    panel().click("CmdDelete");
+    panel().clickRow("MSHFlexGrid1", 1);
+    ui.expectMessage("Wilt u Factuurvoorstel a raison van 121,00 definitief verwijderen?", Answer::Yes);
+    panel().press(Qt::Key_Backspace);
+    EXPECT_EQ(count("Tbl_FactuurDetail"), 2);
+
+    desktop().showRelation(payer);
+    settle();
+    EXPECT_THAT(panel().rows("MSHFlexGrid1"), ElementsAre("8|03-02-2025|||Herinnering|128,50| * "));
+}
+
+}  // namespace
+}  // namespace bx::test

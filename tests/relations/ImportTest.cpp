@@ -1,0 +1,218 @@
+#include "relations/CardFixture.h"
+#include "relations/rules/ImportDoubles.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace bx::test {
+namespace {
+
+constexpr char Action[] = "CmdControl_1";
+constexpr char OpenDouble[] = "CmdControl_2";
+constexpr char UnknownSalutation[] = "De aanhef komt niet overeen met de lijst";
+constexpr char Overwrite[] = "de geselecteerde gegevens worden overschreven";
+
+class Import : public CardFixture {
+protected:
+    /// Firm, salutation, first name, surname, street, e-mail, phone, information and date of birth.
+    Window openImport() {
+        writeImportDefinition(context, {.targets = QString("1;5;2;4;7;11;12;14;18").split(u';'),
+                                        .numberKinds = {"E-mail", "Telefoon", "Mobiel"},
+                                        .stayInEditMode = false});
+        context.WriteIni("Defaults", "CheckEmptyAdressFields", "0");
+        openCard().click("CmdImport");
+        return ui.window("FrmReadText");
+    }
+    /// The text for values that are joined by "|".
+    static QString form(const QString& values) { return "veld: " + QString(values).replace("|", "\nveld: "); }
+    static void paste(const Window& window, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        window.click("CmdButton_1");
+    }
+    QString stored(RelationNr card, const QString& columns) {
+        return rows(QString("SELECT %1 FROM Tbl_ADRES WHERE adresnummer = %2").arg(columns).arg(card)).value(0);
+    }
+};
+
+TEST_F(Import, ThePositionOfALinePicksItsField) {
+    struct Case {
+        const char *targets, *text, *fields;
+        bool problem = false;
+    };
+    for (const auto& [targets, text, fields, problem] : std::vector<Case>{
+             {"2;4", "\r\nAchternaam: Jan\n\n\rx: Smit: de oude\ny: te veel", "1=Jan 3=Smit"},
+             {"2;4;9", "  \nx:Smit\ny: Zeist", "8=Zeist"},
+             {"2;2;0;4", "a: Jan\nb: Piet\nc: niets\nd:    ", "1=Piet"},
+             {"14;14", "Klacht: rug\nVia: huisarts", "13=Klacht: rug\r\nVia: huisarts\r\n"},
+             {"18", "d: 01/02/1980", "14=01 15=02 16=1980"},
+             {"18", "d: 1-2-1980", "14=1-2-1980"},
+             {"18;2", "d: 1/2/3/4\nv: Jan", "14=1 15=2 16=3", true},
+             {"2;19;4", "a: Jan\nb: c\nd: Smit", "1=Jan", true},
+             {"x;4", "a: Jan\nd: Smit", "", true},
+         }) {
+        const ParsedImport parsed =
+            parseImport(db, text, {QString(targets).split(u';'), ": ", "/", {}, /*includeLabels*/ true});
+        QStringList filled;
+        for (int index = 0; index < ImportFieldCount; ++index) {
+            const QString& value = parsed.card.texts[index];
+            if (!value.isEmpty()) filled << QString("%1=%2").arg(index).arg(value);
+        }
+        EXPECT_EQ(filled.join(u' '), fields) << text;
+        EXPECT_EQ(!parsed.problem.isEmpty(), problem) << text;
+    }
+}
+
+TEST_F(Import, SevenSearchesFindTheDoubles) {
+    addCard({}, "'t Hoekje", {{"VOORNAAM", {}}, {"VOORNAAMrel", "Els"}, {"ACHTERNAAMrel", "Bos"}});  // 5
+    addCard({}, {}, {{"VOORNAAM", {}}, {"ACHTERNAAM", {}}, {"ADRES", {}}});
+    give(aalders, {"anna@example.nl", "E-mail"});
+    const Window window = openImport();
+    window.snapshot("import-legend");
+    window.doubleClickRow("ListView2", 0);
+    EXPECT_EQ(window.text(Action), "Maak nieuwe kaart") << "the legend opens nothing";
+
+    for (const auto& [values, hits] : std::vector<std::pair<QString, QStringList>>{
+             {"||peter|elias|kerkweg 2", {"2 3||Peter||Élias|Kerkweg 2|1234 AB|Zeist|"}},
+             {"|||||ANNA@example.nl", {"2 2||Anna||Aalders|Dorpsstraat 1|1234 AB|Zeist|anna@example.nl"}},
+             {"'t Hoekje||Els|Bos|Dorpsstraat 1",
+              {"2 5|'t Hoekje|Els||Bos|Dorpsstraat 1|||", "3 5|'t Hoekje|Els||Bos|Dorpsstraat 1|1234 AB|Zeist|"}},
+             {"||Piet|Zwart|Laan 9", {"3 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
+             {"||Kees|Zwart|Laan 9", {"1 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
+             {"'t Hoekje||||Laan 9", {"2 5|'t Hoekje||||Dorpsstraat 1|||"}},
+             {"||Kees|Zwart|Dorpsstraat 1", {}},
+             {"", {}},
+         }) {
+        paste(window, form(values));
+        QStringList found = window.rows("ListView2");
+        for (int position = 0; position < found.size(); ++position) {
+            found[position].prepend(window.find<Grid>("ListView2")->rowAt(position)["likeness"].toString() + " ");
+        }
+        EXPECT_EQ(found, hits) << values;
+    }
+}
+
+TEST_F(Import, ANewUserSetsTheDefinitionAndMakesACard) {
+    const Window card = openCard();
+    card.click("CmdImport");
+    const Window window = ui.window("FrmReadText");
+    ui.expectMessage("Plak eerst de in te lezen tekst");
+    window.click("CmdButton_3");
+
+    ui.expectMessage("De bestandsdefinitie is nog niet ingesteld", Answer::Yes);
+    paste(window, "Aanmelding\nVoornaam: Zoë\n\nNaam: Smit\nMail: z@example.nl\nGeboren: 01-02-1980");
+    for (int line = 1; const char* target : {"Voornaam", "Achternaam", "e-mail", "Geboortedatum DD/MM/JJJJ"}) {
+        window.clickRow("ListView1", line++);
+        window.pick("Combo1", target);
+    }
+    window.type("TxtDelimiter_0", "");
+    window.type("TxtDelimiter_1", "-");
+    window.pick("DataCombo2_0", "E-mail");
+    window.snapshot("import-settings");
+    window.click(Action);
+    EXPECT_EQ(context.ReadIni("Import", "Importstring", ""), "0;2;4;11;18");
+    EXPECT_EQ(context.ReadIni("Import", "Delimiter1", ""), ">-<");
+    EXPECT_TRUE(readFile(file("Inlees.txt")).startsWith("Aanmelding\r\nVoornaam: Zoë\r\n"));
+
+    ui.expectMessage(UnknownSalutation);
+    window.click(Action);
+    window.snapshot("import-base");
+    EXPECT_EQ(count("Tbl_ADRES"), 4);
+    window.pick("DataCombo1", "Mevr.");
+    window.click(Action);
+
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(stored(5, "VOORNAAM, initiaal, ACHTERNAAM, Aanspreekcode, GebDag, GebMnd, GebJr, ADRES IS NULL"),
+              "Zoë|Z.|Smit|2|01|02|1980|1");
+    EXPECT_THAT(numbers(), ElementsAre("5|z@example.nl|E-mail"));
+    EXPECT_EQ(card.text("cmdEdit"), "O&K");
+    EXPECT_EQ(card.focused(), "cmdEdit");
+}
+
+TEST_F(Import, AFirmFromAFileGetsItsContactAndTheFileIsMovedOnce) {
+    Window window = openImport();
+    const auto importFile = [&] {
+        writeFile(file("nieuw.TXT"), toWindows1252(form("Café Zon|dhr.|Jan|Bos|Laan 9|030|030||3/4/1970")));
+        ui.expectFile(file("nieuw.TXT"));
+        window.click("CmdButton_2");
+    };
+    importFile();
+    ui.expectMessage("reeds bestaand nummer");
+    window.click(Action);
+    EXPECT_EQ(
+        stored(5, "ACHTERNAAM, VOORNAAMrel, InitiaalRel, AanspreekcodeRel, Aanspreekcode, KoppelReleatie, GebJrrel"),
+        "Café Zon|Jan|J.|1|0|3|1970");
+    EXPECT_THAT(numbers(), ElementsAre("5|030|E-mail"));
+    EXPECT_FALSE(QFile::exists(file("nieuw.TXT")));
+
+    writeFile(file("Verwerkt/nieuw.TXT"), "eerder");
+    ui.window("frmAdres").click("CmdImport");
+    window = ui.window("FrmReadText");
+    importFile();
+    ui.expectMessage("Er is een match", Answer::No);
+    window.click(Action);
+    window.click(OpenDouble);
+    EXPECT_EQ(window.rows("ListViewCompare").last(), "GebJr|1970|1970");
+    window.clickTick("ListViewCompare", 11);
+    ui.expectMessage(Overwrite, Answer::Yes);
+    ui.expectMessage("bevat al een bestand met deze naam");
+    window.click(Action);
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(count("Tbl_ADRES"), 5);
+    EXPECT_EQ(readFile(file("Verwerkt/nieuw.TXT")), "eerder");
+    EXPECT_TRUE(QFile::exists(file("nieuw.TXT")));
+}
+
+TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {
+    db.execute("UPDATE Tbl_ADRES SET Informatie = 'oud', Aanspreekcode = 1, GebJr = '1950' WHERE adresnummer = ?", old);
+    give(old, {"030-1", "Telefoon"});
+    const Window window = openImport();
+    const Window card = ui.window("frmAdres");
+    card.click("cmdEdit");
+    card.type(Street, "Nog niet bewaard 1");
+
+    paste(window, form("|Sir|Otto|Oud|Laan 9|o@example.nl|030-1|nieuw|1/2/1951"));
+    window.doubleClickRow("ListView2", 0);
+    EXPECT_TRUE(window.text("LblField_22").contains("niet-actuele kaart"));
+    window.snapshot("import-compare");
+    ui.expectMessage(Overwrite, Answer::Yes);
+    ui.expectMessage(UnknownSalutation);
+    window.click(Action);
+    EXPECT_THAT(numbers(), ElementsAre("4|030-1|Telefoon"));
+
+    for (const int salutationAndYear : {3, 15}) window.clickTick("ListViewCompare", salutationAndYear);
+    ui.expectMessage(Overwrite, Answer::Yes);
+    window.click(Action);
+    EXPECT_EQ(stored(old, "ADRES, PLAATS, Aanspreekcode, Informatie, GebDag, GebJr, opnemen, Verwijderen"),
+              "Laan 9|Zeist|1|nieuw\r\n\r\noud|1|1950|1|0");
+    EXPECT_THAT(numbers(), ElementsAre("4|030-1|Telefoon", "4|o@example.nl|E-mail"));
+    EXPECT_EQ(stored(aalders, "ADRES"), "Nog niet bewaard 1");
+    EXPECT_EQ(context.gintAdresnummer, old);
+}
+
+TEST_F(Import, NothingIsImportedWhileTheCardRefusesOrTheSaveFails) {
+    const Window window = openImport();
+    const Window card = ui.window("frmAdres");
+    paste(window, form("|Dhr.|Jan|Bos|Laan 9|j@example.nl"));
+    window.setChecked("ChkProgramControl_0", true);
+
+    context.WriteIni("Defaults", "CheckEmptyAdressFields", "1");
+    card.click("cmdEdit");
+    card.type(Surname, "");
+    ui.expectMessage("ACHTERNAAM is niet gevuld");
+    window.click(Action);
+    card.click("cmdCancel");
+
+    failOn("INSERT ON Tbl_ADRES");
+    ui.expectMessage("");
+    window.click(Action);
+    EXPECT_THAT(numbers(), IsEmpty());
+
+    stopFailing();
+    card.close();
+    window.click(Action);
+    EXPECT_EQ(count("Tbl_ADRES"), 5);
+    EXPECT_THAT(numbers(), ElementsAre("5|j@example.nl|E-mail"));
+}
+
+}  // namespace
+}  // namespace bx::test
