@@ -97,9 +97,9 @@ TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidni
     db.execute("INSERT INTO Tbl_ProjectCourseDates VALUES (7, 1, '2025-03-12', '23:00', '01:00', 'Zaal ''A''')");
     const Window window = openFirstCourse();
     showTab(window, 2);
-    expectButton("FrmAgenda", "AGENDAOK");
+    expectButton("FrmAgenda", "CmdOk");
     window.click("CmdOpen_2");
-    expectButton("FrmAgenda", "AGENDAOK");
+    expectButton("FrmAgenda", "CmdOk");
     window.click("CmdAdd_6");
     const QStringList listed = window.rows("ListView1_2");
     ASSERT_EQ(listed.size(), 6);

@@ -35,10 +35,7 @@ void CourseDetail::layOut() {
     };
     QToolButton* CmdShowPraktijk = iconButton("CmdShowPraktijk", "down", "Kies het filiaal");
     onClick(CmdShowPraktijk, this, &CourseDetail::pickBranch);
-    for (QLineEdit* box : {number_, branch_}) {
-        setLocked(box, true);
-        box->setFocusPolicy(Qt::ClickFocus);
-    }
+    for (QLineEdit* box : {number_, branch_}) shownOnly(box);
     end_->allowEmpty(context_.today());
     for (QWidget* tab : QWidgetList{participants_, teachers_, days_}) SSTab1->addTab(tab, {});
     SSTab1->addTab(products_, "Producten");

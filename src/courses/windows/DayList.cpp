@@ -10,6 +10,14 @@ QString dateText(const Row& day) {
     return formatDate(day["pcdDate"].toDate(), "dddd dd-MM-yyyy");
 }
 
+FrmAgenda::Plan planFor(const CourseDay& day) {
+    return {.date = day.date, .start = day.start, .minutes = day.minutes, .branch = day.location, .location = day.location};
+}
+
+CourseDay dayOf(const FrmAgenda::Plan& plan) {
+    return {plan.date, plan.start, plan.minutes, plan.location};
+}
+
 }  // namespace
 
 DayList::DayList(Context& context, ShownCourse course)
@@ -24,12 +32,16 @@ RowSet DayList::read(CourseNr course, Show show) {
 
 void DayList::add(bool several) {
     const Course course = course_();
-    const CourseDay proposal = proposedCourseDay(db_, course);
-    ADDBODY
+    FrmAgenda::Plan proposal = planFor(proposedCourseDay(db_, course));
+    proposal.lastDate = proposal.date.addMonths(course.months);
+    const auto plan = FrmAgenda(this, db_, several ? FrmAgenda::Mode::CourseSeries : FrmAgenda::Mode::CourseDay, proposal).ask();
+    if (!plan) return;
+    addCourseDays(db_, course.number, dayOf(*plan), several ? weeklySeries(plan->date, plan->lastDate, plan->weekdays.values()) : QList{plan->date});
 }
 
 void DayList::open(const Row& row) {
-    OPENBODY
+    const auto plan = FrmAgenda(this, db_, FrmAgenda::Mode::CourseDay, planFor(courseDayOf(row))).ask();
+    if (plan) changeCourseDay(db_, row["pcdProject"].toInt(), row["pcdCourseDayID"].toInt(), dayOf(*plan));
 }
 
 QString DayList::removalQuestion(const Row& row) const {

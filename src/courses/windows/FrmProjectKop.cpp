@@ -76,7 +76,7 @@ void FrmProjectKop::open() {
     if (!MSHFlexGrid1->current()) return desktop_.setMessage("Er zijn geen " + windowTitle() + " om te openen");
     const Row selected = *MSHFlexGrid1->current();
     if (isEnrolment(selected)) return openEnrolment(selected);
-    OPENPROJECT
+    FrmProject(desktop_, selected["Nr"].toInt()).exec();
 }
 
 void FrmProjectKop::remove() {
@@ -105,7 +105,7 @@ void FrmProjectKop::add() {
     const int answer = dFrmDialog(this, "Aanmaken nieuwe " + noun_ + " kaart, cursus of abonnement",
                                   "Wilt u een nieuwe " + noun_ + " kaart aanmaken of de relatie aan een cursus/abonnement koppelen?",
                                   {"Annuleren", noun_, "Cursus/Abonnement"}).ask(Cancel);
-    if (answer == Project) NEWPROJECT
+    if (answer == Project) FrmProject(desktop_, std::nullopt).exec();
     if (answer == Enrolment) enrolInCourse();
 }
 

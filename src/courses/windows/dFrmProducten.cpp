@@ -20,10 +20,7 @@ dFrmProducten::dFrmProducten(QWidget* parent, Database& db, const std::optional<
     }));
     setDefaultButton(CmdOKdet);
     setCancelButton(CmdCancelRow);
-    for (QWidget* box : QWidgetList{rate_, unit_, vat_, vatCode_}) {
-        setLocked(box, true);
-        box->setFocusPolicy(Qt::ClickFocus);
-    }
+    for (QWidget* box : QWidgetList{rate_, unit_, vat_, vatCode_}) shownOnly(box);
 
     const CourseProduct shown = line.value_or(CourseProduct{});
     TxtProductcode->setText(shown.code);
