@@ -13,9 +13,6 @@ void addMasterDataCommands(MdiDesktop& desktop) {
     });
     desktop.bind("moCleanUp", [&] { desktop.openCleanup(); });
     desktop.bind("moStandaards", [&] { openSettings(desktop); });
-    desktop.bind("moCleanUp", [&] {
-        if (desktop.sUnloadAll()) desktop.open<FrmCleanup>(Placement::Exclusive);
-    });
 }
 
 }  // namespace bx
