@@ -11,6 +11,7 @@ void addExportCommands(MdiDesktop& desktop);
 void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
+void addAppointmentCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
 void addBookkeepingCommands(MdiDesktop& desktop);
 void addReportCommands(MdiDesktop& desktop);
@@ -24,6 +25,7 @@ void addCommands(MdiDesktop& desktop) {
     addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
+    addAppointmentCommands(desktop);
     addBookingCommands(desktop);
     addBookkeepingCommands(desktop);
     addReportCommands(desktop);
