@@ -10,13 +10,18 @@ protected:
     /// A running course with one line of 2 x 150 at 21 %.
     CourseNr course(const QString& name, InvoiceMethod method, const QString& nextInvoice = "2025-06-10") {
         const CourseNr number = addCourse(context);
-        db.update("Tbl_ProjectCourse", {{"prDescription", nullIfEmpty(name)}, {"prInvoiceMethod", method}, {"prInvoicePeriod", 1},
-                   {"prNextInvoiceDate", nextInvoice}}, {{"prID", number}});
+        db.update("Tbl_ProjectCourse",
+                  {{"prDescription", nullIfEmpty(name)},
+                   {"prInvoiceMethod", method},
+                   {"prInvoicePeriod", 1},
+                   {"prNextInvoiceDate", nextInvoice}},
+                  {{"prID", number}});
         db.execute("INSERT INTO Tbl_ProjectCourseProd VALUES (?, 'CURSUS', 'Les', NULL, 2, 1)", number);
         return number;
     }
     void enrolled(CourseNr number, RelationNr relation, const Value& due, bool active = true, int role = 0) {
-        db.execute("INSERT INTO Tbl_ProjectCourseRel VALUES (?, ?, ?, '2025-01-01', NULL, ?, ?)", number, relation, role, due, active);
+        db.execute("INSERT INTO Tbl_ProjectCourseRel VALUES (?, ?, ?, '2025-01-01', NULL, ?, ?)", number, relation,
+                   role, due, active);
     }
     Window openWindow() {
         logIn().press(Qt::Key_F6);
@@ -32,7 +37,8 @@ protected:
         ui.expectDialog(dialog, [button](const Window& shown) { shown.click(button); });
     }
     QStringList enrolments() {
-        return rows("SELECT pcrProject, pcrRelation, pcrRelationType, pcrEndDate, pcrNextInvcoice, pcrActive FROM Tbl_ProjectCourseRel ORDER BY 1, 2");
+        return rows("SELECT pcrProject, pcrRelation, pcrRelationType, pcrEndDate, pcrNextInvcoice, pcrActive FROM "
+                    "Tbl_ProjectCourseRel ORDER BY 1, 2");
     }
 
     RelationNr aarts = addCard("Els", "Aarts");
@@ -118,7 +124,8 @@ TEST_F(Courses, OnlyTheMarkedProductLineGoesAndItsNumberIsNotRepeated) {
     ui.expectPick("ListView1", "BOEK");
     expectButton("dFrmProducten", "CmdOKdet");
     window.click("CmdAdd_3");
-    EXPECT_THAT(rows("SELECT pcpDetailID, pcpProductDescription FROM Tbl_ProjectCourseProd"), ElementsAre("2|Extra", "3|Boek"));
+    EXPECT_THAT(rows("SELECT pcpDetailID, pcpProductDescription FROM Tbl_ProjectCourseProd"),
+                ElementsAre("2|Extra", "3|Boek"));
 }
 
 TEST_F(Courses, SavingKeepsEndDateAndInvoiceDatesInLineWithStatusAndMethod) {
@@ -127,7 +134,8 @@ TEST_F(Courses, SavingKeepsEndDateAndInvoiceDatesInLineWithStatusAndMethod) {
     const Window window = openFirstCourse();
     const auto saved = [&] {
         window.click("CmdButton_2");
-        return rows("SELECT prEinddatum, (SELECT group_concat(ifnull(pcrNextInvcoice, '-')) FROM Tbl_ProjectCourseRel) FROM Tbl_ProjectCourse")[0];
+        return rows("SELECT prEinddatum, (SELECT group_concat(ifnull(pcrNextInvcoice, '-')) FROM Tbl_ProjectCourseRel) "
+                    "FROM Tbl_ProjectCourse")[0];
     };
     showTab(window, 4);
     ui.expectDialog("dFrmDialog", [](const Window& shift) { shift.type("-7\n"); });
@@ -177,14 +185,19 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     expectButton("dFrmListview", "CancelButton");
     window.click("CmdButtonKop_3");
 
-    EXPECT_THAT(rows("SELECT RelatieLev, DatumAanmaning, Periode, TotaalBedrag, Omschrijving FROM Tbl_FactuurKop WHERE Factuurnummer < 3"),
-                ElementsAre("2|2025-03-17|maart - 2025|363|Rekening betreffende Cursus : 1, Yoga, ten behoeve van Cursist  Jansen, Piet ",
-                            "2|2025-01-31|januari - 2025|363|Rekening betreffende Cursus : 2, , ten behoeve van Cursist  Jansen, Piet \r\nPeriode 31-01-2025 tot 28-02-2025"));
-    EXPECT_THAT(rows("SELECT pcrNextInvcoice FROM Tbl_ProjectCourseRel WHERE pcrProject < 4 ORDER BY pcrProject, pcrRelation"),
-                ElementsAre("2025-03-18", "", "2025-03-01", "2025-02-28", "2025-04-01", "2025-04-01", "2025-03-01"));
+    EXPECT_THAT(rows("SELECT RelatieLev, DatumAanmaning, Periode, TotaalBedrag, Omschrijving FROM Tbl_FactuurKop WHERE "
+                     "Factuurnummer < 3"),
+                ElementsAre("2|2025-03-17|maart - 2025|363|Rekening betreffende Cursus : 1, Yoga, ten behoeve van "
+                            "Cursist  Jansen, Piet ",
+                            "2|2025-01-31|januari - 2025|363|Rekening betreffende Cursus : 2, , ten behoeve van "
+                            "Cursist  Jansen, Piet \r\nPeriode 31-01-2025 tot 28-02-2025"));
+    EXPECT_THAT(
+        rows("SELECT pcrNextInvcoice FROM Tbl_ProjectCourseRel WHERE pcrProject < 4 ORDER BY pcrProject, pcrRelation"),
+        ElementsAre("2025-03-18", "", "2025-03-01", "2025-02-28", "2025-04-01", "2025-04-01", "2025-03-01"));
     EXPECT_TRUE(holds(pdf.text(), {"Yoga", "Jansen", "€ 363,00", "Blad", "Aarts"}));
     EXPECT_FALSE(pdf.text().contains("Zand"));
-    EXPECT_TRUE(decodeText(readFile(file("lijst.csv"))).contains("\r\n17-03-2025;1;Yoga;2;Jansen, Piet ;01-01-2025;€ 363,00;"));
+    EXPECT_TRUE(
+        decodeText(readFile(file("lijst.csv"))).contains("\r\n17-03-2025;1;Yoga;2;Jansen, Piet ;01-01-2025;€ 363,00;"));
 
     // Catching up on Zand must not move the course a second time.
     invoiceEnrolments(context, dueEnrolments(db, Today));
@@ -194,8 +207,9 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
 TEST_F(Courses, ARunThatFailsMakesNothingAndMovesNothing) {
     enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-03-01");
     enrolled(course("Drie codes", InvoiceMethod::Periodic), aarts, "2025-03-01");
-    db.executeScript("UPDATE Tbl_BTW SET Percentage = 6 WHERE Soort = 'geen';"
-                     "INSERT INTO Tbl_ProjectCourseProd VALUES (2, 'BOEK', '', NULL, 1, 2), (2, 'BEH', '', NULL, 1, 3)");
+    db.executeScript(
+        "UPDATE Tbl_BTW SET Percentage = 6 WHERE Soort = 'geen';"
+        "INSERT INTO Tbl_ProjectCourseProd VALUES (2, 'BOEK', '', NULL, 1, 2), (2, 'BEH', '', NULL, 1, 3)");
     expectButton("dFrmListview", "OKButton");
     ui.expectMessage("Genereren van de facturen", Answer::Yes);
     ui.expectMessage("meer dan 2 btw codes");
@@ -208,7 +222,8 @@ TEST_F(Courses, TickedParticipantsGetAnIncidentalProposalAndEverybodyAMail) {
     enrolled(course("Yoga & rust", InvoiceMethod::Once), aarts, "2025-05-01", false);
     enrolled(1, jansen, "2025-05-01");
     enrolled(1, zand, {}, true, 1);
-    db.execute("INSERT INTO Tbl_AdressenTel VALUES (1, 'els@x.example', ''), (3, 'wim@x.example', ''), (2, '030-1', '')");
+    db.execute(
+        "INSERT INTO Tbl_AdressenTel VALUES (1, 'els@x.example', ''), (3, 'wim@x.example', ''), (2, '030-1', '')");
     const Window window = openFirstCourse();
     window.clickRow("ListView1_0", 1);
     ui.expectMessage("een factuurvoorstel aanmaken?", Answer::Yes);
@@ -221,20 +236,23 @@ TEST_F(Courses, TickedParticipantsGetAnIncidentalProposalAndEverybodyAMail) {
 
     expectButton("frmAdreslabel", "CmdMail_1");
     window.click("CmdButton_4");
-    EXPECT_EQ(ui.openedLinks().value(0).toEncoded(), "mailto:els@x.example;wim@x.example;?subject=Betreft%3A%20cursus%20Yoga%20%26%20rust");
+    EXPECT_EQ(ui.openedLinks().value(0).toEncoded(),
+              "mailto:els@x.example;wim@x.example;?subject=Betreft%3A%20cursus%20Yoga%20%26%20rust");
 }
 
 TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
     course("Yoga", InvoiceMethod::Periodic);
     enrolled(course("Tai chi", InvoiceMethod::Once), aarts, {}, false);
-    db.execute("INSERT INTO Tbl_Project (ClientID, StartDatum, Status, Diagnosecode) VALUES (1, '2025-01-05', 9, 'ALG')");
+    db.execute(
+        "INSERT INTO Tbl_Project (ClientID, StartDatum, Status, Diagnosecode) VALUES (1, '2025-01-05', 9, 'ALG')");
     logIn().trigger("moView_8");
     const Window panel = ui.window("FrmProjectKop");
     expectButton("dFrmDialog", "CmdAction_2");
     ui.expectDialog("dFrmListview", [](const Window& courses) { courses.doubleClickRow("ListView1", 0); });
     expectButton("dFrmCourseRel", "OKButton");
     panel.click("CmdControlButton_2");
-    EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("|1|05-01-2025|ALG|Afgerond", "|1|10-03-2025||Actief", "|2|01-01-2025||Gestopt"));
+    EXPECT_THAT(panel.rows("MSHFlexGrid1"),
+                ElementsAre("|1|05-01-2025|ALG|Afgerond", "|1|10-03-2025||Actief", "|2|01-01-2025||Gestopt"));
     panel.snapshot("course-panel");
 
     // The close box leaves the open course as it is, and OK does not bring a stopped enrolment back.

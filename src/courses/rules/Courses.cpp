@@ -17,9 +17,16 @@ void requirePeriod(const Course& course) {
 void writeFields(Database& db, const Course& course) {
     // An end date on a running course would silently stop its invoicing.
     const QDate end = isRunningStatus(db, course.status) ? QDate() : course.end;
-    db.update("Tbl_ProjectCourse", {{"prStartDatum", course.start}, {"prEinddatum", end}, {"prDescription", nullIfEmpty(course.name)},
-               {"prDescriptionLong", nullIfEmpty(course.description)}, {"prStatus", course.status}, {"prProjectType", course.category},
-               {"prFiliaal", course.branch}, {"prInvoicePeriod", course.months}, {"prNextInvoiceDate", course.nextInvoice}},
+    db.update("Tbl_ProjectCourse",
+              {{"prStartDatum", course.start},
+               {"prEinddatum", end},
+               {"prDescription", nullIfEmpty(course.name)},
+               {"prDescriptionLong", nullIfEmpty(course.description)},
+               {"prStatus", course.status},
+               {"prProjectType", course.category},
+               {"prFiliaal", course.branch},
+               {"prInvoicePeriod", course.months},
+               {"prNextInvoiceDate", course.nextInvoice}},
               {{"prID", course.number}});
 }
 
@@ -31,14 +38,17 @@ CourseWords wordsFor(CourseKind kind) {
 }
 
 RowSet courseOverview(Database& db, Show show, QDate today) {
-    return db.select("SELECT prID, prStartDatum, prDescription, prDescriptionLong, prEinddatum, prProjectType, prInvoiceMethod + 1 AS Methode, "
+    return db.select("SELECT prID, prStartDatum, prDescription, prDescriptionLong, prEinddatum, prProjectType, "
+                     "prInvoiceMethod + 1 AS Methode, "
                      "CASE prSubscription WHEN 0 THEN 'Cursus' ELSE 'Abonmnt' END AS Srt, StatusBehandeling "
                      "FROM Tbl_ProjectCourse JOIN Lkp_StatusBehandeling ON Statusnummer = prStatus "
-                     "WHERE ? OR Lopend OR prEinddatum > ? ORDER BY prID", show == Show::All, today);
+                     "WHERE ? OR Lopend OR prEinddatum > ? ORDER BY prID",
+                     show == Show::All, today);
 }
 
 RowSet overviewLayout(Context& context) {
-    return context.gcnSources.select("SELECT Breedte, Tekst FROM ScrStamFields WHERE Screen = ? ORDER BY \"Order\"", OverviewScreen);
+    return context.gcnSources.select("SELECT Breedte, Tekst FROM ScrStamFields WHERE Screen = ? ORDER BY \"Order\"",
+                                     OverviewScreen);
 }
 
 Course readCourse(Database& db, CourseNr number) {
@@ -62,17 +72,23 @@ Course readCourse(Database& db, CourseNr number) {
 }
 
 CourseNr addCourse(Context& context) {
-    return context.gcnMain.insert("Tbl_ProjectCourse", {{"prStartDatum", context.today()}, {"prFiliaal", context.gstrDefaultPraktijk},
-        {"prStatus", context.gintDefaultStatus}, {"prInvoicePeriod", DefaultMonths}, {"prNextInvoiceDate", context.today().addMonths(DefaultMonths)}});
+    return context.gcnMain.insert("Tbl_ProjectCourse",
+                                  {{"prStartDatum", context.today()},
+                                   {"prFiliaal", context.gstrDefaultPraktijk},
+                                   {"prStatus", context.gintDefaultStatus},
+                                   {"prInvoicePeriod", DefaultMonths},
+                                   {"prNextInvoiceDate", context.today().addMonths(DefaultMonths)}});
 }
 
 void subSaveRecord(Database& db, const Course& course) {
     requirePeriod(course);
     Transaction transaction(db);
     writeFields(db, course);
-    db.update("Tbl_ProjectCourse", {{"prSubscription", course.kind}, {"prInvoiceMethod", course.method}}, {{"prID", course.number}});
+    db.update("Tbl_ProjectCourse", {{"prSubscription", course.kind}, {"prInvoiceMethod", course.method}},
+              {{"prID", course.number}});
     if (course.method == InvoiceMethod::FixedDate) {
-        db.execute("UPDATE Tbl_ProjectCourseRel SET pcrNextInvcoice = ? WHERE pcrProject = ? AND pcrActive", course.nextInvoice, course.number);
+        db.execute("UPDATE Tbl_ProjectCourseRel SET pcrNextInvcoice = ? WHERE pcrProject = ? AND pcrActive",
+                   course.nextInvoice, course.number);
     } else if (course.method == InvoiceMethod::Manual) {
         db.execute("UPDATE Tbl_ProjectCourseRel SET pcrNextInvcoice = NULL WHERE pcrProject = ?", course.number);
     }

@@ -15,7 +15,8 @@ struct EnrolmentTerms {
 };
 
 /// "Jansen, Piet " in SQL: the blank before the infix stays when there is none, and invoices have always read so.
-inline constexpr char EnrolledNameSql[] = "ifnull(ACHTERNAAM, '') || ', ' || ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '')";
+inline constexpr char EnrolledNameSql[] =
+    "ifnull(ACHTERNAAM, '') || ', ' || ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '')";
 
 /// The columns of Tbl_ProjectCourseRel, with Naam, ADRES, PCPlaats, EndDate (empty while active), and the
 /// FactuurnummerGen and Status of the latest invoice for this course. By surname.

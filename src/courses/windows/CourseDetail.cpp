@@ -15,19 +15,22 @@ CourseDetail::CourseDetail(Desktop& desktop) : desktop_(desktop), context_(deskt
     layOut();
     status_->setRows(currentTreatmentStatuses(context_.gcnMain), "Statusnummer", "StatusBehandeling");
     RowSet categories = currentDiagnoses(context_.gcnMain);
-    std::ranges::stable_sort(categories, {}, [](const Row& row) { return nameKey(row["DiagnoseOmschrijving"].toString()); });
+    std::ranges::stable_sort(categories, {},
+                             [](const Row& row) { return nameKey(row["DiagnoseOmschrijving"].toString()); });
     category_->setRows(std::move(categories), "DiagnoseCode", "DiagnoseOmschrijving");
 
     on(status_, &PickList::picked, this, &CourseDetail::subSetDtpicker);
     for (QRadioButton* kind : OptType) on(kind, &QRadioButton::clicked, this, &CourseDetail::showKind);
     on(invoicing_, &InvoicingTab::datesShifted, participants_, &CourseList::subSetListview);
-    for (CourseList* people : {participants_, teachers_}) on(people, &CourseList::changed, this, [this] { desktop_.refreshPanels(); });
+    for (CourseList* people : {participants_, teachers_})
+        on(people, &CourseList::changed, this, [this] { desktop_.refreshPanels(); });
 }
 
 void CourseDetail::layOut() {
     const auto command = [this](int index, const char* caption, const char* toolTip, auto handler) {
         QPushButton* control = button(element("CmdButton", index), caption, toolTip);
-        onClick(control, this, handler, {"Er is een fout opgetreden met onderstaande beschrijving.\nBeschrijving: ", {}});
+        onClick(control, this, handler,
+                {"Er is een fout opgetreden met onderstaande beschrijving.\nBeschrijving: ", {}});
         return control;
     };
     const auto saveAndStay = [this] {
@@ -43,11 +46,18 @@ void CourseDetail::layOut() {
 
     setLayout(column({
         row({grow(form({{"Volgnummer", row({number_, panel("FraType", row({OptType[0], OptType[1]})), stretch()})},
-                        {"Naam", name_}, {"Beschrijving", description_}}), 3),
-             grow(form({{"Startdatum", row({start_, calendarButton("CmdGetDate_0", start_), stretch(), endLabel_, end_})},
-                        {"Status", status_}, {"Categorie", category_}, {"Filiaal", row({branch_, CmdShowPraktijk})}}), 2)}),
+                        {"Naam", name_},
+                        {"Beschrijving", description_}}),
+                  3),
+             grow(form({{"Startdatum",
+                         row({start_, calendarButton("CmdGetDate_0", start_), stretch(), endLabel_, end_})},
+                        {"Status", status_},
+                        {"Categorie", category_},
+                        {"Filiaal", row({branch_, CmdShowPraktijk})}}),
+                  2)}),
         grow(SSTab1),
-        panel("PicButtons", row({command(3, "Incidenteel Factureren", "Aanmaken eenmalige factuur ", &CourseDetail::invoiceTicked),
+        panel("PicButtons",
+              row({command(3, "Incidenteel Factureren", "Aanmaken eenmalige factuur ", &CourseDetail::invoiceTicked),
                    command(4, "@ Mail ", "Alle cliënten e-mailen", &CourseDetail::mailParticipants), stretch(),
                    command(2, "Op&slaan", "Tussentijds bewaren", saveAndStay),
                    command(0, "Opslaan && sluiten", "Bewaren en afsluiten", &CourseDetail::saveAndClose),
@@ -72,7 +82,8 @@ void CourseDetail::open(CourseNr course) {
     invoicing_->fill(stored_);
     showKind();
     subSetDtpicker();
-    for (CourseList* list : std::array<CourseList*, 4>{participants_, teachers_, days_, products_}) list->subSetListview();
+    for (CourseList* list : std::array<CourseList*, 4>{participants_, teachers_, days_, products_})
+        list->subSetListview();
 }
 
 Course CourseDetail::shown() const {
@@ -107,15 +118,19 @@ void CourseDetail::subSetDtpicker() {
 }
 
 void CourseDetail::pickBranch() {
-    const auto branch = pickRow(branch_, "ListView2", {{"AgendacodePt", "Filiaal", 90}, {"Praktijkadres", "Adres", 200}},
-                                currentBranches(context_.gcnMain), branch_->text());
+    const auto branch =
+        pickRow(branch_, "ListView2", {{"AgendacodePt", "Filiaal", 90}, {"Praktijkadres", "Adres", 200}},
+                currentBranches(context_.gcnMain), branch_->text());
     if (branch) branch_->setText((*branch)["AgendacodePt"].toString());
 }
 
 bool CourseDetail::acceptsMissingProducts() {
     return products_->list().rowCount() > 0 || stored_.method == InvoiceMethod::Manual ||
-           confirmOk(this, "Waarschuwing: u heeft geen producten toegevoegd, hierdoor kunnen facturen niet automatisch gegenereerd worden en bij incidenteel factureren moet u zelf de producten toevoegen!\n\n"
-                     "Druk op Annuleren om eerst een product toe te voegen, OK om verder te gaan", {}, Icon::Exclamation);
+           confirmOk(this,
+                     "Waarschuwing: u heeft geen producten toegevoegd, hierdoor kunnen facturen niet automatisch "
+                     "gegenereerd worden en bij incidenteel factureren moet u zelf de producten toevoegen!\n\n"
+                     "Druk op Annuleren om eerst een product toe te voegen, OK om verder te gaan",
+                     {}, Icon::Exclamation);
 }
 
 void CourseDetail::save() {
@@ -143,10 +158,13 @@ void CourseDetail::invoiceTicked() {
     SSTab1->setCurrentWidget(participants_);
     Grid& list = participants_->list();
     if (list.tickedRows().isEmpty()) {
-        return tell(this, "U heeft geen cliënten geselecteerd. Vink de cliënten aan waar u een incidentele factuur heen wilt sturen en voer deze functie opnieuw uit",
+        return tell(this,
+                    "U heeft geen cliënten geselecteerd. Vink de cliënten aan waar u een incidentele factuur heen wilt "
+                    "sturen en voer deze functie opnieuw uit",
                     {}, Icon::Information);
     }
-    if (!confirm(this, "Wilt u per geselecteerde cliënt(en) een factuurvoorstel aanmaken?", "Incidenteel factureren")) return;
+    if (!confirm(this, "Wilt u per geselecteerde cliënt(en) een factuurvoorstel aanmaken?", "Incidenteel factureren"))
+        return;
     for (int position = 0; position < list.rowCount(); ++position) {
         if (!list.isTicked(position)) continue;
         const RelationNr relation = list.rowAt(position)["pcrRelation"].toInt();
@@ -165,10 +183,15 @@ void CourseDetail::mailParticipants() {
     if (everybody.isEmpty()) return tell(this, "Geen enkele relatie heeft een e-mail adres");
 
     const CourseWords words = wordsFor(course.kind);
-    frmAdreslabel lists(this, {{.caption = words.participants, .text = mailRecipients(context_, participants), .mailButton = true},
-                         {.caption = words.participants + " en " + words.teachers, .text = mailRecipients(context_, everybody), .mailButton = true}},
-                        "e-Mail adressen");
-    if (const auto choice = lists.ask()) SendMail(choice->text, "Betreft: " + words.kind.toLower() + " " + course.name, {});
+    frmAdreslabel lists(
+        this,
+        {{.caption = words.participants, .text = mailRecipients(context_, participants), .mailButton = true},
+         {.caption = words.participants + " en " + words.teachers,
+          .text = mailRecipients(context_, everybody),
+          .mailButton = true}},
+        "e-Mail adressen");
+    if (const auto choice = lists.ask())
+        SendMail(choice->text, "Betreft: " + words.kind.toLower() + " " + course.name, {});
 }
 
 }  // namespace bx

@@ -20,14 +20,18 @@ Columns overviewColumns(Context& context) {
     for (const Row& defined : overviewLayout(context)) {
         const int index = static_cast<int>(columns.size());
         if (index == fields.size()) break;
-        columns.push_back({.field = fields[index], .caption = defined["Tekst"].toString(), .width = defined["Breedte"].toInt() / TwipsPerPixel,
+        columns.push_back({.field = fields[index],
+                           .caption = defined["Tekst"].toString(),
+                           .width = defined["Breedte"].toInt() / TwipsPerPixel,
                            .stretch = index == DescriptionColumn});
     }
     return columns;
 }
 
 CourseOverview::CourseOverview(Desktop& desktop) : desktop_(desktop), context_(desktop.context()) {
-    const Trap trap{"Er is een fout onstaan met onderstaande omschrijving. Mocht dit vaker voorkomen, neem dan contact op met de leverancier\nOmschrijving: ", {}};
+    const Trap trap{"Er is een fout onstaan met onderstaande omschrijving. Mocht dit vaker voorkomen, neem dan contact "
+                    "op met de leverancier\nOmschrijving: ",
+                    {}};
     const auto command = [&](int index, const char* caption, auto handler) {
         QPushButton* control = button(element("CmdButtonKop", index), caption);
         onClick(control, this, handler, trap);
@@ -38,10 +42,12 @@ CourseOverview::CourseOverview(Desktop& desktop) : desktop_(desktop), context_(d
     MSHFlexGrid1->setColumns(overviewColumns(context_));
     setLayout(column({
         grow(MSHFlexGrid1),
-        panel("PicButtonKop", row({command(0, "Open", &CourseOverview::openSelected),
+        panel("PicButtonKop",
+              row({command(0, "Open", &CourseOverview::openSelected),
                    command(1, "Nieuw", [this] { emit added(addCourse(context_)); }), filter_, stretch(), invoiceButton_,
-                   command(4, "Rapporten", [this] { FrmPrinten::openOn(desktop_).showCategory(ReportCategory::Courses); }), CmdExport,
-                   command(2, "Afsluiten", [this] { emit closed(); })})),
+                   command(4, "Rapporten",
+                           [this] { FrmPrinten::openOn(desktop_).showCategory(ReportCategory::Courses); }),
+                   CmdExport, command(2, "Afsluiten", [this] { emit closed(); })})),
     }));
     setFocusProxy(MSHFlexGrid1);
 

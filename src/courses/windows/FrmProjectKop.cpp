@@ -27,7 +27,8 @@ QColor FormatProjectKop(const Row& row, int column) {
 }
 
 Trap trapFor(int button) {
-    return {QString("Er is een fout ontstaan in module ControlButton(%1) met onderstaande omschrijving:\n").arg(button), {}};
+    return {QString("Er is een fout ontstaan in module ControlButton(%1) met onderstaande omschrijving:\n").arg(button),
+            {}};
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ FrmProjectKop::FrmProjectKop(Desktop& desktop) : Panel("FrmProjectKop", {}, desk
     };
     QPushButton* removeButton = command(1, "Verwijder", &FrmProjectKop::remove);
     setLayout(column({grow(MSHFlexGrid1), row({stretch(), filter_}),
-                      panel("PicButtons", row({command(0, "Open", &FrmProjectKop::open), removeButton, stretch(), command(2, "Nieuw", &FrmProjectKop::add)}))}));
+                      panel("PicButtons", row({command(0, "Open", &FrmProjectKop::open), removeButton, stretch(),
+                                               command(2, "Nieuw", &FrmProjectKop::add)}))}));
     layout()->setContentsMargins(6, 6, 6, 6);
     layout()->setSpacing(3);
 
@@ -68,7 +70,8 @@ FrmProjectKop::FrmProjectKop(Desktop& desktop) : Panel("FrmProjectKop", {}, desk
 }
 
 void FrmProjectKop::refresh() {
-    MSHFlexGrid1->setRows(projectsAndEnrolments(context_.gcnMain, context_.gintAdresnummer, filter_->value(), context_.today()));
+    MSHFlexGrid1->setRows(
+        projectsAndEnrolments(context_.gcnMain, context_.gintAdresnummer, filter_->value(), context_.today()));
     MSHFlexGrid1->setCurrentRow(0);
 }
 
@@ -84,15 +87,23 @@ void FrmProjectKop::remove() {
     const Row selected = *MSHFlexGrid1->current();
     const QString number = selected["Nr"].toString();
     if (!isEnrolment(selected)) {
-        const QString question = "Wilt u het de gehele " + noun_ + "kaart met nummer " + number + " en startdatum " + startText(selected) +
-            " Verwijderen ?\n\nDoe dit alleen als de kaart per ongeluk is aangemaakt, anders is het beter deze te verwijderen door de opschoningsfunctie";
-        if (confirm(this, question, {}, Icon::Exclamation, Answer::No)) deleteProject(context_.gcnMain, selected["Nr"].toInt());
+        const QString question = "Wilt u het de gehele " + noun_ + "kaart met nummer " + number + " en startdatum " +
+                                 startText(selected) +
+                                 " Verwijderen ?\n\nDoe dit alleen als de kaart per ongeluk is aangemaakt, anders is "
+                                 "het beter deze te verwijderen door de opschoningsfunctie";
+        if (confirm(this, question, {}, Icon::Exclamation, Answer::No))
+            deleteProject(context_.gcnMain, selected["Nr"].toInt());
         return refresh();
     }
     enum { Cancel, Remove, Deactivate };
-    const QString question = "Cursus/Abonnement " + number + " Stoppen\n\nWilt u de relatie op niet-actief zetten (aanbevolen, historie blijft bewaard) \n"
-        "of wilt u deze relatie definitief verwijderen uit de cursus en abonnementenadministratie (niet aanbevolen, doe dit alleen als u de relatie per ongeluk hebt toegevoegd)";
-    const int answer = dFrmDialog(this, "Verwijderen uit cursus/abonnement", question, {"Annuleren", "Verwijderen", "Niet-actief maken"}).ask(Cancel);
+    const QString question =
+        "Cursus/Abonnement " + number +
+        " Stoppen\n\nWilt u de relatie op niet-actief zetten (aanbevolen, historie blijft bewaard) \n"
+        "of wilt u deze relatie definitief verwijderen uit de cursus en abonnementenadministratie (niet aanbevolen, "
+        "doe dit alleen als u de relatie per ongeluk hebt toegevoegd)";
+    const int answer = dFrmDialog(this, "Verwijderen uit cursus/abonnement", question,
+                                  {"Annuleren", "Verwijderen", "Niet-actief maken"})
+                           .ask(Cancel);
     if (answer == Deactivate) openEnrolment(selected);
     if (answer != Remove) return;
     removeEnrolment(context_.gcnMain, selected["Nr"].toInt(), context_.gintAdresnummer);
@@ -102,9 +113,11 @@ void FrmProjectKop::remove() {
 void FrmProjectKop::add() {
     if (context_.gintAdresnummer == 0) return desktop_.setMessage("Maak eerst een cliëntkaart aan");
     enum { Cancel, Project, Enrolment };
-    const int answer = dFrmDialog(this, "Aanmaken nieuwe " + noun_ + " kaart, cursus of abonnement",
-                                  "Wilt u een nieuwe " + noun_ + " kaart aanmaken of de relatie aan een cursus/abonnement koppelen?",
-                                  {"Annuleren", noun_, "Cursus/Abonnement"}).ask(Cancel);
+    const int answer =
+        dFrmDialog(this, "Aanmaken nieuwe " + noun_ + " kaart, cursus of abonnement",
+                   "Wilt u een nieuwe " + noun_ + " kaart aanmaken of de relatie aan een cursus/abonnement koppelen?",
+                   {"Annuleren", noun_, "Cursus/Abonnement"})
+            .ask(Cancel);
     if (answer == Project) FrmProject(desktop_, std::nullopt).exec();
     if (answer == Enrolment) enrolInCourse();
 }
@@ -125,14 +138,15 @@ void FrmProjectKop::enrolInCourse() {
 }
 
 std::optional<CourseNr> FrmProjectKop::fSelectCourse() {
-    dFrmListview dialog(this, {
-        .mode = dFrmListview::Mode::CallerTicks,
-        .caption = "Selecteer cursus of abonnement",
-        .explanation = "Selecteer een cursus of abonnement uit de lijst en druk op de knop 'Selecteer\n\nToets één of meer letters in om snel in de gesorteerde kolom te zoeken",
-        .columns = overviewColumns(context_),
-        .rows = courseOverview(context_.gcnMain, Show::Current, context_.today()),
-        .checkBoxes = false,
-        .escapeCancels = false});
+    dFrmListview dialog(
+        this, {.mode = dFrmListview::Mode::CallerTicks,
+               .caption = "Selecteer cursus of abonnement",
+               .explanation = "Selecteer een cursus of abonnement uit de lijst en druk op de knop 'Selecteer\n\nToets "
+                              "één of meer letters in om snel in de gesorteerde kolom te zoeken",
+               .columns = overviewColumns(context_),
+               .rows = courseOverview(context_.gcnMain, Show::Current, context_.today()),
+               .checkBoxes = false,
+               .escapeCancels = false});
     dialog.OKButton->setText("Selecteer");
     if (dialog.ask() != dFrmListview::Choice::Ok) return std::nullopt;
     return (*dialog.ListView1->current())["prID"].toInt();

@@ -3,7 +3,8 @@
 namespace bx {
 
 ShowFilter::ShowFilter(const QString& name, int firstOption)
-    : current_(option(element("Option2", firstOption), "Actueel")), all_(option(element("Option2", firstOption + 1), "Alles")) {
+    : current_(option(element("Option2", firstOption), "Actueel")),
+      all_(option(element("Option2", firstOption + 1), "Alles")) {
     setObjectName(name);
     setLayout(row({label({}, "Toon"), current_, all_}));
     layout()->setContentsMargins({});

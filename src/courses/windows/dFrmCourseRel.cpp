@@ -2,14 +2,17 @@
 
 namespace bx {
 
-dFrmCourseRel::dFrmCourseRel(QWidget* parent, const QString& caption, const EnrolmentTerms& terms, InvoiceMethod method, const QString& remark, QDate today)
+dFrmCourseRel::dFrmCourseRel(QWidget* parent, const QString& caption, const EnrolmentTerms& terms, InvoiceMethod method,
+                             const QString& remark, QDate today)
     : Form("dFrmCourseRel", caption, parent) {
     QPushButton* OKButton = button("OKButton", "OK");
     QPushButton* CancelButton = button("CancelButton", "Annuleren");
-    dates_ = form({{label("Lbl_0", "Begin datum"), start_}, {label("Lbl_3", "Actief"), Check1}, {label("Lbl_1", "Eind datum"), end_},
+    dates_ = form({{label("Lbl_0", "Begin datum"), start_},
+                   {label("Lbl_3", "Actief"), Check1},
+                   {label("Lbl_1", "Eind datum"), end_},
                    {label("Lbl_2", "Datum volgende factuur"), nextInvoice_}});
-    setLayout(column({grow(row({grow(column({address_, numbers_})), column({dates_, stretch()})})), paragraph("LblRemark", remark),
-                      row({stretch(), OKButton, CancelButton})}));
+    setLayout(column({grow(row({grow(column({address_, numbers_})), column({dates_, stretch()})})),
+                      paragraph("LblRemark", remark), row({stretch(), OKButton, CancelButton})}));
     layout()->setSpacing(12);
     setDefaultButton(OKButton);
     setCancelButton(CancelButton);

@@ -9,7 +9,8 @@ namespace bx {
 class dFrmCourseRel : public Form {
 public:
     /// Terms without a next invoice date hide that box, and with a fixed date for everybody it cannot be changed.
-    dFrmCourseRel(QWidget* parent, const QString& caption, const EnrolmentTerms& terms, InvoiceMethod method, const QString& remark, QDate today);
+    dFrmCourseRel(QWidget* parent, const QString& caption, const EnrolmentTerms& terms, InvoiceMethod method,
+                  const QString& remark, QDate today);
 
     void showRelation(Database& db, RelationNr relation);
     void showListing(const QString& relations);

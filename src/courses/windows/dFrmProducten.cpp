@@ -6,16 +6,24 @@
 namespace bx {
 
 dFrmProducten::dFrmProducten(QWidget* parent, Database& db, const std::optional<CourseProduct>& line)
-    : Form("dFrmProducten", line ? "Product voor cursus aanpassen" : "Producten", parent), db_(db), products_(currentProducts(db)), keepsText_(line.has_value()) {
-    const QString instruction = QString(line ? "Inzien en aanpassen cursusproducten" : "Selecteer een product om toe te voegen aan de cursus") +
+    : Form("dFrmProducten", line ? "Product voor cursus aanpassen" : "Producten", parent),
+      db_(db),
+      products_(currentProducts(db)),
+      keepsText_(line.has_value()) {
+    const QString instruction =
+        QString(line ? "Inzien en aanpassen cursusproducten" : "Selecteer een product om toe te voegen aan de cursus") +
         "\nTarief en BTW kunt u niet aanpassen, deze worden automatisch uit de stamgegevens gehaald";
     QToolButton* CmdShowListview = iconButton("CmdShowListview", "down", "Kies een product");
     QPushButton* CmdOKdet = button("CmdOKdet", "OK / Selecteren", "Regel opslaan detail sluiten");
     QPushButton* CmdCancelRow = button("CmdCancelRow", "Annuleren", "Veranderingen annuleren");
     setLayout(column({
         label("LblCaptionText", instruction),
-        form({{"Productcode", row({TxtProductcode, CmdShowListview, stretch()})}, {"Omschrijving", text_}, {"Aantal", quantity_},
-              {"Tarief", row({rate_, unit_, stretch()})}, {"BTW", vat_}, {"BTW code", vatCode_}}),
+        form({{"Productcode", row({TxtProductcode, CmdShowListview, stretch()})},
+              {"Omschrijving", text_},
+              {"Aantal", quantity_},
+              {"Tarief", row({rate_, unit_, stretch()})},
+              {"BTW", vat_},
+              {"BTW code", vatCode_}}),
         row({stretch(), CmdOKdet, CmdCancelRow}),
     }));
     setDefaultButton(CmdOKdet);
@@ -47,8 +55,12 @@ void dFrmProducten::Form_Activate() {
 }
 
 void dFrmProducten::CmdShowListview_Click() {
-    const Columns columns{{"Productcode", "Productcode", 100}, {"Omschrijving", "Omschrijving", 200}, {"Tarief", "Kostprijs", 80, NumberFormat::Fixed},
-                          {"Per", "Per", 60}, {.field = "BTW", .caption = "BTW%", .width = 55, .right = true}, {"fpBTWcode", "BTWcode", 70}};
+    const Columns columns{{"Productcode", "Productcode", 100},
+                          {"Omschrijving", "Omschrijving", 200},
+                          {"Tarief", "Kostprijs", 80, NumberFormat::Fixed},
+                          {"Per", "Per", 60},
+                          {.field = "BTW", .caption = "BTW%", .width = 55, .right = true},
+                          {"fpBTWcode", "BTWcode", 70}};
     const std::optional<Row> product = pickRow(TxtProductcode, "ListView1", columns, products_, TxtProductcode->text());
     if (!product) return;
     TxtProductcode->setText((*product)["Productcode"].toString());
@@ -72,7 +84,8 @@ void dFrmProducten::SubFillFields() {
 
 bool dFrmProducten::fCheckProductLine() {
     const QString code = TxtProductcode->text();
-    if (code.isEmpty() || productExists(db_, code)) return checkLine(TxtProductcode, text_, text_->text(), quantity_, rate_);
+    if (code.isEmpty() || productExists(db_, code))
+        return checkLine(TxtProductcode, text_, text_->text(), quantity_, rate_);
     warnOfUnknownProduct(this);
     TxtProductcode->setFocus();
     return false;

@@ -25,7 +25,8 @@ FrmGenereren::FrmGenereren(Desktop& desktop)
     on(MSHFlexGrid1, &Grid::rowActivated, this, &FrmGenereren::CmdVerwijderTijdelijk_Click);
     onClick(CmdVerwijderTijdelijk, this, &FrmGenereren::CmdVerwijderTijdelijk_Click);
     onClick(CmdAnnuleren, this, &FrmGenereren::CmdAnnuleren_Click);
-    onClick(CmdPrintExample, this, &FrmGenereren::CmdPrintExample_Click, {"Fout in module PrintExample met de volgende omschrijving: \n", {}});
+    onClick(CmdPrintExample, this, &FrmGenereren::CmdPrintExample_Click,
+            {"Fout in module PrintExample met de volgende omschrijving: \n", {}});
     onClick(CmdPrint, this, &FrmGenereren::CmdPrint_Click);
     onClick(cmdClose, this, &Form::accept);
 }
@@ -93,18 +94,23 @@ void FrmGenereren::setRunDate(QDate date) {
     TxtDate->setValue(runDate_);
     openInvoiceDate(this, context_, date);
     const bool filled =
-        guarded(this, [this] { dueTab_->sFillStatusList(context_.gcnMain, runDate_); }, {"Er is een kleine fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
-                "opstarten. Excuus voor deze overlast. Meld dit s.v.p. nog wel even!\nDe foutmelding is:\n", {}});
+        guarded(this, [this] { dueTab_->sFillStatusList(context_.gcnMain, runDate_); },
+                {"Er is een kleine fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
+                 "opstarten. Excuus voor deze overlast. Meld dit s.v.p. nog wel even!\nDe foutmelding is:\n",
+                 {}});
     if (!filled) unload();
 }
 
 void FrmGenereren::sGenerateRun(const Row& step) {
     const bool created =
-        guarded(this, [&] {
+        guarded(this,
+                [&] {
                     pending_ = createRun(context_.gcnMain, step, runDate_);
                     MSHFlexGrid1->setRows(invoicesOfRun(context_.gcnMain, pending_->number));
-                }, {"Er is een fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
-                "opstarten. Excuus voor deze overlast. Meld dit s.v.p. aan de maker!\nDe foutmelding is:\n", {}});
+                },
+                {"Er is een fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
+                 "opstarten. Excuus voor deze overlast. Meld dit s.v.p. aan de maker!\nDe foutmelding is:\n",
+                 {}});
     if (!created) {
         unload();
         return;
@@ -211,12 +217,11 @@ void FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) 
 }
 
 void FrmGenereren::CmdPrintExample_Click() {
-        RowSet rows = testPrintRows(context_.gcnMain, pending_->number, pending_->date);
-        warn(this, "LET OP: u drukt slechts een voorbeeld van de factuur af, deze mag u NIET versturen. Er is een "
-                   "dummy factuurnummer gegenereerd en er zijn nog geen openstaande posten aangemaakt. Gebruik deze "
-                   "functie om te kijken of u facturen OK zijn");
-        printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
-                      {.windowTitle = "Voorbeeld van de factuur"});
+    RowSet rows = testPrintRows(context_.gcnMain, pending_->number, pending_->date);
+    warn(this, "LET OP: u drukt slechts een voorbeeld van de factuur af, deze mag u NIET versturen. Er is een "
+               "dummy factuurnummer gegenereerd en er zijn nog geen openstaande posten aangemaakt. Gebruik deze "
+               "functie om te kijken of u facturen OK zijn");
+    printInvoices(context_, this, std::move(rows), ClosingLines::Normal, {.windowTitle = "Voorbeeld van de factuur"});
 }
 
 void FrmGenereren::CmdPrintRun_Click(const Row& run) {

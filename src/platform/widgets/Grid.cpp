@@ -90,7 +90,8 @@ private:
     QVariant cellData(const QModelIndex& cell, int role) const {
         const int source = order.at(cell.row());
         switch (role) {
-            case Qt::DisplayRole: return padded(withLf(text(rows[source], cell.column())).replace(u'\n', u' '), columns[cell.column()]);
+            case Qt::DisplayRole:
+                return padded(withLf(text(rows[source], cell.column())).replace(u'\n', u' '), columns[cell.column()]);
             case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
             case Qt::DecorationRole: {
                 const auto& iconOf = columns[cell.column()].icon;

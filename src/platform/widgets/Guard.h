@@ -14,7 +14,8 @@ struct Trap {
     /// The description, and under it "Module: " with this label.
     Trap(const QString& module) : after(module.isEmpty() ? "" : "\nModule: " + module) {}
     Trap(const char* module) : Trap(QString::fromUtf8(module)) {}
-    Trap(QString textBefore, QString textAfter, QString caption = {}) : before(std::move(textBefore)), after(std::move(textAfter)), title(std::move(caption)) {}
+    Trap(QString textBefore, QString textAfter, QString caption = {})
+        : before(std::move(textBefore)), after(std::move(textAfter)), title(std::move(caption)) {}
 
     QString before;
     QString after;

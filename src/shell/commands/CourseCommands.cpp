@@ -6,7 +6,8 @@ namespace bx {
 
 void addCourseCommands(MdiDesktop& desktop) {
     desktop.setPanel(PanelKind::Projects, [&] { return new FrmProjectKop(desktop); });
-    for (const char* command : {"moOpenCourse", "moCursusadminDetail"}) desktop.bind(command, [&] { FrmProjectCourse::openOn(desktop); });
+    for (const char* command : {"moOpenCourse", "moCursusadminDetail"})
+        desktop.bind(command, [&] { FrmProjectCourse::openOn(desktop); });
 }
 
 }  // namespace bx

@@ -177,7 +177,9 @@ bool MdiDesktop::sUnloadAll(WorkWindow except) {
 bool MdiDesktop::closeAllWindows() {
     const QScopedValueRollback switching(gblnUnloading, true);
     // These never ask when the program ends, so they go last, once that is certain.
-    const auto asks = [](const Form* form) { return !QStringList{"FrmProjectCourse", "FrmPrinten", "FrmReadText"}.contains(form->objectName()); };
+    const auto asks = [](const Form* form) {
+        return !QStringList{"FrmProjectCourse", "FrmPrinten", "FrmReadText"}.contains(form->objectName());
+    };
     while (!forms_.isEmpty()) {
         // The latest first, so that the card is still there when a work window refuses.
         const auto asking = std::find_if(forms_.rbegin(), forms_.rend(), asks);
