@@ -52,8 +52,9 @@ protected:
         return rows("SELECT " + columns + " FROM Tbl_ConsultDetail WHERE RelatieNrC = 1 ORDER BY ConsultID");
     }
 
-    const RelationNr aalders = addCard(
-        "Anna", "Aalders", {{"VOORNAAMrel", "Jan"}, {"VOEGrel", "de"}, {"ACHTERNAAMrel", "Wit"}, {"KoppelReleatie", 1}});
+    const RelationNr aalders =
+        addCard("Anna", "Aalders",
+                {{"VOORNAAMrel", "Jan"}, {"VOEGrel", "de"}, {"ACHTERNAAMrel", "Wit"}, {"KoppelReleatie", 1}});
     const RelationNr zwart = addCard("Piet", "Zwart");
 };
 
@@ -211,8 +212,9 @@ TEST_F(Appointments, ThePanelFiltersSortsDeletesAndFollowsTheCard) {
 }
 
 TEST_F(Appointments, ThePlannerPlansASeriesOfCourseDays) {
-    FrmAgenda planner(nullptr, db, FrmAgenda::Mode::CourseSeries,
-                      {.date = Today, .start = {23, 45}, .minutes = 2000, .branch = "Buurthuis", .lastDate = {2025, 6, 10}});
+    FrmAgenda planner(
+        nullptr, db, FrmAgenda::Mode::CourseSeries,
+        {.date = Today, .start = {23, 45}, .minutes = 2000, .branch = "Buurthuis", .lastDate = {2025, 6, 10}});
     ui.expectDialog("FrmAgenda", [&](Window window) {
         EXPECT_EQ(window.text("TxtStarttijd_2"), "1440");
         window.focus("TxtStarttijd_1");
@@ -257,7 +259,8 @@ TEST_F(Appointments, OneIsMarkedOnlyWhenItsProposalWasStored) {
 
 TEST_F(Appointments, TheTickedOnesBecomeACollectiveInvoiceThatARunBooks) {
     db.execute("UPDATE Tbl_FinProducten SET Tarief = 90 WHERE Productcode = 'CONSULT'");
-    add({2024, 12, 2}, {11, 0}, {{"ConsultCode", "consult"}, {"AantalPer", hoursOf(50)}, {"OmschrijvingCode", "'s Avonds"}});
+    add({2024, 12, 2}, {11, 0},
+        {{"ConsultCode", "consult"}, {"AantalPer", hoursOf(50)}, {"OmschrijvingCode", "'s Avonds"}});
     add({2025, 2, 9}, {9, 0}, {{"Factureren", false}});  // too old to be offered
     add({2025, 2, 10}, {10, 0}, {{"Factureren", false}});
     add(Today, {9, 0}, {{"ConsultCode", "WEG"}, {"AantalPer", {}}});
@@ -271,8 +274,9 @@ TEST_F(Appointments, TheTickedOnesBecomeACollectiveInvoiceThatARunBooks) {
         list.click("OKButton");
     });
     panel.click("CmdCollectiveInvoice");
-    EXPECT_THAT(rows("SELECT Omschrijving, Periode, TotaalBedrag FROM Tbl_FactuurKop"),
-                ElementsAre("Factuur naar aanleiding van afspraken met cliënt Anna Aalders|december-24 - maart-25|90.75"));
+    EXPECT_THAT(
+        rows("SELECT Omschrijving, Periode, TotaalBedrag FROM Tbl_FactuurKop"),
+        ElementsAre("Factuur naar aanleiding van afspraken met cliënt Anna Aalders|december-24 - maart-25|90.75"));
     EXPECT_THAT(rows("SELECT DetailID, Consultant, Aantal, Tarief, fadBTWcode FROM Tbl_FactuurDetail ORDER BY 1"),
                 ElementsAre("2|SELECTEER EEN PRODUCT|1|0|geen", "4|'s Avonds|0.83333333|90|hoog"));
     EXPECT_THAT(stored("Gefactureerd"), ElementsAre("1", "0", "0", "1", "0"));

@@ -156,8 +156,8 @@ QStringList clientNames(Database& db, RelationNr relation) {
     const auto card = readCard(db, relation);
     if (!card) return {};
     const QString own = fullName(*card);
-    const QString related = fullName(
-        Row({"VOORNAAM", "VOEG", "ACHTERNAAM"}, {(*card)["VOORNAAMrel"], (*card)["VOEGrel"], (*card)["ACHTERNAAMrel"]}));
+    const QString related = fullName(Row({"VOORNAAM", "VOEG", "ACHTERNAAM"},
+                                         {(*card)["VOORNAAMrel"], (*card)["VOEGrel"], (*card)["ACHTERNAAMrel"]}));
     const QString linkWord =
         db.scalar("SELECT KoppelTekst FROM Lkp_Koppel WHERE Koppelcode = ?", (*card)["KoppelReleatie"]).toString();
     return {trimmedLeft(own + " " + linkWord.toLower() + " " + related), related, own};
@@ -184,10 +184,11 @@ RowSet appointmentList(Context& context, RelationNr relation, AppointmentFilter 
 }
 
 RowSet daySchedule(Database& db, QDate day, const std::optional<QString>& branch) {
-    return db.select("SELECT TijdConsult AS Van, Eindtijd AS Tot, Client, Lokatie, Doelstelling AS Onderwerp, Praktijk, "
-                     "RelatieNrC FROM Tbl_ConsultDetail WHERE DatumConsult = ? AND (? OR Praktijk = ?) "
-                     "ORDER BY TijdConsult, ConsultID",
-                     day, !branch.has_value(), branch);
+    return db.select(
+        "SELECT TijdConsult AS Van, Eindtijd AS Tot, Client, Lokatie, Doelstelling AS Onderwerp, Praktijk, "
+        "RelatieNrC FROM Tbl_ConsultDetail WHERE DatumConsult = ? AND (? OR Praktijk = ?) "
+        "ORDER BY TijdConsult, ConsultID",
+        day, !branch.has_value(), branch);
 }
 
 }  // namespace bx

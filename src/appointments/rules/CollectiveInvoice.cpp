@@ -21,15 +21,15 @@ QString periodOf(const std::vector<Appointment>& appointments) {
 }
 
 InvoiceLine productLine(const Appointment& appointment, const Row& product) {
-    return {.product = product["Productcode"].toString(),
-            .description =
-                appointment.invoiceText.isEmpty() ? product["Omschrijving"].toString() : appointment.invoiceText,
-            .quantity = appointment.quantity,
-            .price = product["Tarief"].toDecimal(),
-            .unit = appointment.unit,
-            .costPrice = product["Kostprijs"].toDecimal().rounded(2, Rounding::HalfAwayFromZero),
-            .vatPercentage = product["BTW"].toDecimal(),
-            .vatCode = product["fpBTWcode"].toString()};
+    return {
+        .product = product["Productcode"].toString(),
+        .description = appointment.invoiceText.isEmpty() ? product["Omschrijving"].toString() : appointment.invoiceText,
+        .quantity = appointment.quantity,
+        .price = product["Tarief"].toDecimal(),
+        .unit = appointment.unit,
+        .costPrice = product["Kostprijs"].toDecimal().rounded(2, Rounding::HalfAwayFromZero),
+        .vatPercentage = product["BTW"].toDecimal(),
+        .vatCode = product["fpBTWcode"].toString()};
 }
 
 InvoiceLine placeholderLine(const Appointment& appointment, const RowSet& products) {

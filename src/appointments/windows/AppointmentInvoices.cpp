@@ -20,21 +20,22 @@ constexpr char Explanation[] =
 std::vector<CollectiveLine> tickAppointments(QWidget* parent, RowSet candidates, QDate today) {
     Column day = appointmentDayColumn();
     day.width += 24;  // for the check box
-    dFrmListview list(parent, {.mode = dFrmListview::Mode::DueAndMarked,
-                               .caption = "Verzamelfactuur afspraken ",
-                               .explanation = Explanation,
-                               .columns = {day,
-                                           {"TijdConsult", "Tijd", 55},
-                                           {"Client", "Client", 140},
-                                           {.field = "Doelstelling", .caption = "Onderwerp", .width = 150, .stretch = true},
-                                           {"ConsultCode", "Productcode", 100},
-                                           {"OmschrijvingCode", "Omschrijving", 150},
-                                           {.field = "AantalPer", .caption = "Aantal", .width = 85, .right = true},
-                                           {"per", "Per", 60},
-                                           {.field = "ConsultID", .caption = "ConsultID", .width = 80, .right = true}},
-                               .rows = std::move(candidates),
-                               .referenceDate = today,
-                               .markField = "Factureren"});
+    dFrmListview list(parent,
+                      {.mode = dFrmListview::Mode::DueAndMarked,
+                       .caption = "Verzamelfactuur afspraken ",
+                       .explanation = Explanation,
+                       .columns = {day,
+                                   {"TijdConsult", "Tijd", 55},
+                                   {"Client", "Client", 140},
+                                   {.field = "Doelstelling", .caption = "Onderwerp", .width = 150, .stretch = true},
+                                   {"ConsultCode", "Productcode", 100},
+                                   {"OmschrijvingCode", "Omschrijving", 150},
+                                   {.field = "AantalPer", .caption = "Aantal", .width = 85, .right = true},
+                                   {"per", "Per", 60},
+                                   {.field = "ConsultID", .caption = "ConsultID", .width = 80, .right = true}},
+                       .rows = std::move(candidates),
+                       .referenceDate = today,
+                       .markField = "Factureren"});
     std::vector<CollectiveLine> lines;
     if (list.ask() != dFrmListview::Choice::Ok) return lines;
     for (int position = 0; position < list.ListView1->rowCount(); ++position) {

@@ -5,11 +5,11 @@ namespace bx {
 AppointmentProject::AppointmentProject(const QString& noun, const RowSet& projects)
     : noun_(noun), OptProject(new OptionPair("OptProject", noun, "Geen " + noun)) {
     DataCombo1->setRows(projects, "HulpverleningID", "Omschrijving");
-    PicBehandelplan = panel("PicBehandelplan",
-                            column({
-                                row({label("lblLabels_6", "Behorende bij " + noun + ":"), grow(DataCombo1)}),
-                                grow(captioned("Resultaat van de afspraak:", result_)),
-                            }));
+    PicBehandelplan =
+        panel("PicBehandelplan", column({
+                                     row({label("lblLabels_6", "Behorende bij " + noun + ":"), grow(DataCombo1)}),
+                                     grow(captioned("Resultaat van de afspraak:", result_)),
+                                 }));
     QSizePolicy keepsItsRoom = PicBehandelplan->sizePolicy();
     keepsItsRoom.setRetainSizeWhenHidden(true);
     PicBehandelplan->setSizePolicy(keepsItsRoom);

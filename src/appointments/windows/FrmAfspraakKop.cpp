@@ -75,8 +75,8 @@ std::optional<AppointmentNr> FrmAfspraakKop::selected() const {
 
 void FrmAfspraakKop::CmdSelect_Click() {
     if (!selected()) {
-        return desktop_.setMessage(
-            "Er zijn geen afspraken om te openen. Druk eventueel op de knop Alle afspraken om de selectie aan te passen");
+        return desktop_.setMessage("Er zijn geen afspraken om te openen. Druk eventueel op de knop Alle afspraken om "
+                                   "de selectie aan te passen");
     }
     frmAfspraak(desktop_, desktop_.mainWindow(), selected()).exec();
 }

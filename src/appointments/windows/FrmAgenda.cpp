@@ -85,7 +85,8 @@ FrmAgenda::FrmAgenda(QWidget* parent, Database& db, Mode mode, const Plan& propo
 QLayout* FrmAgenda::timeLayout() {
     for (TimeSpinner* box : {hours_, minutes_, duration_}) on(box, &TimeSpinner::edited, this, &FrmAgenda::showEnd);
     return row({label("LblText_0", "Starttijd"), hours_, label("Label1", ":"), minutes_, stretch(),
-                label("LblText_1", "Duur (minuten)"), duration_, stretch(), label("LblText_2", "Eindtijd"), LblEindtijd});
+                label("LblText_1", "Duur (minuten)"), duration_, stretch(), label("LblText_2", "Eindtijd"),
+                LblEindtijd});
 }
 
 QWidget* FrmAgenda::seriesPanel() {

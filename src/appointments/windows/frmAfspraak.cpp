@@ -68,15 +68,14 @@ QWidget* frmAfspraak::basicsPanel() {
     setBackColor(relation_, bgr(LightYellow));
     subject_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    QWidget* basics =
-        group("PicBasisgegevens", {},
-              column({
-                  form({{"Clientnr:", row({relation_, stretch(), CmdWisselNaam})}, {"Naam:", client_}}),
-                  times_,
-                  grow(form({{"Praktijk:", row({grow(branch_), CmdShowPraktijk})},
-                             {"Lokatie:", location_},
-                             {"Onderwerp:", subject_}})),
-              }));
+    QWidget* basics = group("PicBasisgegevens", {},
+                            column({
+                                form({{"Clientnr:", row({relation_, stretch(), CmdWisselNaam})}, {"Naam:", client_}}),
+                                times_,
+                                grow(form({{"Praktijk:", row({grow(branch_), CmdShowPraktijk})},
+                                           {"Lokatie:", location_},
+                                           {"Onderwerp:", subject_}})),
+                            }));
     alignCaptions(basics);
     return basics;
 }
@@ -170,7 +169,8 @@ bool frmAfspraak::acceptsOverlaps(const Appointment& appointment) {
     if (overlaps.isEmpty()) return true;
     const QString opening = overlaps.size() == 1 ? "De afspraak valt samen met een andere afpsraak:"
                                                  : "De afspraak valt samen met andere afspraken:";
-    return !confirm(this, opening + "\n\n" + overlaps.join(u'\n') + "\n\nWilt u het tijdstip aanpassen?", windowTitle());
+    return !confirm(this, opening + "\n\n" + overlaps.join(u'\n') + "\n\nWilt u het tijdstip aanpassen?",
+                    windowTitle());
 }
 
 void frmAfspraak::move(Move move) {

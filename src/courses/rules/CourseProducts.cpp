@@ -11,10 +11,6 @@ RowSet courseProducts(Database& db, CourseNr course) {
                      course);
 }
 
-bool productExists(Database& db, const QString& code) {
-    return db.exists("SELECT 1 FROM Tbl_FinProducten WHERE Productcode = ?", code);
-}
-
 void addCourseProduct(Database& db, const Course& course, const CourseProduct& product) {
     Transaction transaction(db);
     const int number =

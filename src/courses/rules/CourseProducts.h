@@ -15,7 +15,6 @@ struct CourseProduct {
 /// Kostprijs, Soort and Percentage, and `totaalbedrag` including VAT.
 RowSet courseProducts(Database& db, CourseNr course);
 /// Current or not.
-bool productExists(Database& db, const QString& code);
 
 void addCourseProduct(Database& db, const Course& course, const CourseProduct& product);
 void changeCourseProduct(Database& db, const Course& course, int number, const CourseProduct& product);

@@ -25,7 +25,8 @@ ProjectWords ProjectWords::read(const Context& context) {
 
 QList<ProjectNr> projectNumbers(Database& db, RelationNr relation) {
     QList<ProjectNr> numbers;
-    for (const Row& row : db.select("SELECT HulpverleningID FROM Tbl_Project WHERE ClientID = ? ORDER BY 1", relation)) {
+    for (const Row& row :
+         db.select("SELECT HulpverleningID FROM Tbl_Project WHERE ClientID = ? ORDER BY 1", relation)) {
         numbers << row[0].toInt();
     }
     return numbers;
@@ -121,8 +122,8 @@ RowSet parentChoices(Database& db, RelationNr relation) {
 
 QString letterHead(Context& context, const Row& doctor, Formality formality) {
     return QStringList{BuildSalutation(context, doctor["adresnummer"].toInt(), formality).name,
-                       doctor["ADRES"].toString(), doctor["POSTCODE"].toString() + " " + doctor["PLAATS"].toString(), "",
-                       doctor["SoortKoppeling"].toString()}
+                       doctor["ADRES"].toString(), doctor["POSTCODE"].toString() + " " + doctor["PLAATS"].toString(),
+                       "", doctor["SoortKoppeling"].toString()}
         .join(CrLf);
 }
 
@@ -131,8 +132,8 @@ QString statusLetter(Context& context, const Project& project, const Row* doctor
     const ProjectWords words = ProjectWords::read(context);
     const Value status = db.scalar(
         "SELECT StatusBehandeling FROM Lkp_StatusBehandeling WHERE Statusnummer = ? AND Courant", project.status);
-    const Value diagnosis = db.scalar("SELECT DiagnoseOmschrijving FROM uTblDiagnose WHERE DiagnoseCode = ? AND courant",
-                                      project.diagnosis);
+    const Value diagnosis = db.scalar(
+        "SELECT DiagnoseOmschrijving FROM uTblDiagnose WHERE DiagnoseCode = ? AND courant", project.diagnosis);
     const std::vector<QStringList> paragraphs{
         {doctor ? letterHead(context, *doctor, Formality::Formal) : QString()},
         {doctor ? BuildSalutation(context, project.doctor, Formality::Formal).aanhef

@@ -45,8 +45,8 @@ private:
     ProjectFields* fields_;
     Grid* MSHFlexGrid1 = new Grid("MSHFlexGrid1");
     QPushButton* CmdAddAfspraak = button("CmdAddAfspraak", "Nieuwe Afspraak");
-    NavigationBar* navigation_ =
-        new NavigationBar({"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"}, {"Eerste", "Vorige", "Volgende", "Laatste"});
+    NavigationBar* navigation_ = new NavigationBar({"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"},
+                                                   {"Eerste", "Vorige", "Volgende", "Laatste"});
 };
 
 }  // namespace bx

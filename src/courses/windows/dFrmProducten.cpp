@@ -1,6 +1,7 @@
 #include "courses/windows/dFrmProducten.h"
 
 #include "core/rules/MasterTables.h"
+#include "invoicing/rules/Proposals.h"
 #include "invoicing/windows/LineEntry.h"
 
 namespace bx {
