@@ -6,6 +6,7 @@ namespace bx {
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
+void addPurchaseCommands(MdiDesktop& desktop);
 void addExportCommands(MdiDesktop& desktop);
 void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
@@ -18,6 +19,7 @@ void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
     addClosingCommands(desktop);
+    addPurchaseCommands(desktop);
     addExportCommands(desktop);
     addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
