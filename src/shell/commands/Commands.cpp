@@ -7,6 +7,7 @@ void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
 void addCourseCommands(MdiDesktop& desktop);
+void addPurchaseCommands(MdiDesktop& desktop);
 void addExportCommands(MdiDesktop& desktop);
 void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
@@ -21,6 +22,7 @@ void addCommands(MdiDesktop& desktop) {
     addShellCommands(desktop);
     addClosingCommands(desktop);
     addCourseCommands(desktop);
+    addPurchaseCommands(desktop);
     addExportCommands(desktop);
     addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
