@@ -194,7 +194,7 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     EXPECT_THAT(
         rows("SELECT pcrNextInvcoice FROM Tbl_ProjectCourseRel WHERE pcrProject < 4 ORDER BY pcrProject, pcrRelation"),
         ElementsAre("2025-03-18", "", "2025-03-01", "2025-02-28", "2025-04-01", "2025-04-01", "2025-03-01"));
-    EXPECT_TRUE(holds(pdf.text(), {"Yoga", "Jansen", "€ 363,00", "Blad", "Aarts"}));
+    EXPECT_TRUE(holds(pdf.text(), {"Blad", "Aarts", "Yoga", "Jansen", "€ 363,00"}));
     EXPECT_FALSE(pdf.text().contains("Zand"));
     EXPECT_TRUE(
         decodeText(readFile(file("lijst.csv"))).contains("\r\n17-03-2025;1;Yoga;2;Jansen, Piet ;01-01-2025;€ 363,00;"));

@@ -56,13 +56,7 @@ void dFrmProducten::Form_Activate() {
 }
 
 void dFrmProducten::CmdShowListview_Click() {
-    const Columns columns{{"Productcode", "Productcode", 100},
-                          {"Omschrijving", "Omschrijving", 200},
-                          {"Tarief", "Kostprijs", 80, NumberFormat::Fixed},
-                          {"Per", "Per", 60},
-                          {.field = "BTW", .caption = "BTW%", .width = 55, .right = true},
-                          {"fpBTWcode", "BTWcode", 70}};
-    const std::optional<Row> product = pickRow(TxtProductcode, "ListView1", columns, products_, TxtProductcode->text());
+    const std::optional<Row> product = pickProduct(TxtProductcode, products_, "Tarief", "Kostprijs");
     if (!product) return;
     TxtProductcode->setText((*product)["Productcode"].toString());
     SubFillFields();
