@@ -10,6 +10,7 @@ void addExportCommands(MdiDesktop& desktop);
 void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
+void addAppointmentCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
 void addBookkeepingCommands(MdiDesktop& desktop);
 void addReportCommands(MdiDesktop& desktop);
@@ -22,6 +23,7 @@ void addCommands(MdiDesktop& desktop) {
     addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
+    addAppointmentCommands(desktop);
     addBookingCommands(desktop);
     addBookkeepingCommands(desktop);
     addReportCommands(desktop);
