@@ -28,7 +28,7 @@ protected:
     }
 
     const RelationNr client = addCard("Anna", "Aalders", {{"GebDag", "3"}, {"GebMnd", "04"}, {"GebJr", "1980"}});
-    const RelationNr doctor = addCard("Piet", "Zwart", {{"Aanspreekcode", 1}});
+    const RelationNr doctor = addCard("Piet", "Dam", {{"VOEG", "van"}, {"Aanspreekcode", 1}});
 };
 
 TEST_F(ProjectCard, ANewCardIsStoredAtOnceAndGetsItsTextsAndAppointments) {
@@ -56,7 +56,7 @@ TEST_F(ProjectCard, ANewCardIsStoredAtOnceAndGetsItsTextsAndAppointments) {
         card.snapshot("FrmProject-care");
         card.click("CmdOk");
     });
-    EXPECT_THAT(projects("Einddatum, Status, Verzorger, Behandelplan"), ElementsAre("2025-03-10|9|Piet Zwart|Rust"));
+    EXPECT_THAT(projects("Einddatum, Status, Verzorger, Behandelplan"), ElementsAre("2025-03-10|9|Piet van Dam|Rust"));
 }
 
 TEST_F(ProjectCard, EditsAreNeverLostUnasked) {
@@ -99,13 +99,13 @@ TEST_F(ProjectCard, TheLetterGoesToALinkedDoctorOnly) {
         };
         card.type(Plan, "Rust");
         EXPECT_EQ(copied("De informatie van de Behandelkaart is gekopieerd"),
-                  "Dhr. P. Zwart\nDorpsstraat 1\n1234 AB Zeist\n\nHuisarts\n\nGeachte heer Zwart,\n\n"
+                  "Dhr. P. Van Dam\nDorpsstraat 1\n1234 AB Zeist\n\nHuisarts\n\nGeachte heer Van Dam,\n\n"
                   "Hierbij stuur ik u een overzicht van de status van de volgende cliënt.\n\n"
                   "Cliënt: Anna Aalders\nGeboortedatum: 3-04-1980\n\n"
                   "Verwijzingdatum: 10-03-2025\nStartdatum: 10-03-2025\nEinddatum: \n\nStatus: Lopend\n\n\n"
                   "Diagnose: Algemeen\n\nOmschrijving:\n\n\nBehandelplan:\nRust\n\nResultaat:\nBeter\n\n");
         ui.expectDialog("frmAdreslabel", [](Window labels) {
-            EXPECT_EQ(labels.text("Txt_1"), "Piet Zwart\nDorpsstraat 1\n1234 AB Zeist\n\nHuisarts");
+            EXPECT_EQ(labels.text("Txt_1"), "Piet van Dam\nDorpsstraat 1\n1234 AB Zeist\n\nHuisarts");
             labels.click("OKButton");
         });
         card.click("CmdArts_0");

@@ -95,7 +95,7 @@ bool AppointmentTimes::refuse(QLineEdit* box, const QString& message) {
     tell(this, message);
     // Afterwards, so that neither the box that got the focus nor a button that is acting repeats the complaint.
     later(this, [this, box] {
-        box->setFocus();
+        Form::of(box)->returnTo(box);
         box->selectAll();
         returning_ = false;
     });

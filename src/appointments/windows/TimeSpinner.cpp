@@ -17,6 +17,7 @@ TimeSpinner::TimeSpinner(Part part) : part_(part) {
         selectAll();
         return false;
     });
+    if (part != Part::Duration) onLeave(this, [this] { setValue(value()); });
     on(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (typed.isEmpty() || overflows(value())) {
             lineEdit()->setText(typed.isEmpty() ? "0" : "00");

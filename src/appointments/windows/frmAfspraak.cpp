@@ -85,9 +85,9 @@ QLayout* frmAfspraak::buttonsLayout() {
     QPushButton* CmdCopy = button("CmdCopy", "Kopieer afspraak");
     QPushButton* cmdCancel = button("cmdCancel", "&Annuleren");
     const auto add = [this] {
-        if (!sSaveAfspraak()) return;
-        sAddNew();
-        offerPlanner();
+        if (sSaveAfspraak() && guarded(
+                                   this, [this] { sAddNew(); }, "AddNew"))
+            offerPlanner();
     };
     onClick(cmdAdd, this, add);
     onClick(CmdCopy, this, &frmAfspraak::CmdCopy_Click);

@@ -18,7 +18,7 @@ FrmProject::FrmProject(Desktop& desktop, std::optional<ProjectNr> project)
       cards_(projectNumbers(context_.gcnMain, context_.gintAdresnummer)),
       fields_(new ProjectFields(context_, words_)) {
     setWindowTitle(words_.card());
-    setLayout(column({grow(fields_, 2), grow(appointmentsLayout()), buttonsLayout()}));
+    setLayout(column({grow(fields_, 3), grow(appointmentsLayout()), buttonsLayout()}));
     setPreferredSize(1200, 690);
     on(fields_, &ProjectFields::statusShown, CmdAddAfspraak, &QWidget::setEnabled);
     showCard(cards_.isEmpty() ? -1 : std::max(static_cast<int>(cards_.indexOf(project.value_or(0))), 0));

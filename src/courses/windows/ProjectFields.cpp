@@ -15,13 +15,13 @@ ProjectFields::ProjectFields(Context& context, ProjectWords words) : context_(co
 
     QLayout* remarks = captioned("Opmerkingen over de status", statusRemarks_);
     setLayout(column({
-        row({grow(clientLayout(), 4), grow(progressLayout(), 3), grow(contactsLayout(), 5)}),
+        row({grow(group("FraClient", {}, clientLayout()), 4), grow(group("FraStatus", {}, progressLayout()), 3),
+             grow(group("FraContacts", {}, contactsLayout()), 5)}),
         grow(row({grow(textLayout(0, words_.description, "Klachtomschrijving", description_)),
                   grow(textLayout(1, words_.plan, "Behandelplan", plan_))})),
         grow(row({grow(textLayout(2, "Resultaat:", "Resultaat", result_)), grow(remarks)})),
     }));
     layout()->setContentsMargins({});
-    layout()->itemAt(0)->layout()->setSpacing(18);
     setFocusProxy(clientName_);
 }
 
@@ -59,10 +59,12 @@ QLayout* ProjectFields::contactsLayout() {
     on(doctor_, &PickList::picked, this, &ProjectFields::warnOfNoDoctor);
     setTextColor(doctorWarning_, Qt::red);
     parent_->setFixedHeight(parent_->sizeHint().height());
-    return form({{label("LblDiagnose", words_.diagnosis), diagnosis_},
-                 {label("LblVerzorger", words_.parent), row({grow(parent_), top(CmdAddParent)})},
-                 {label("LblArts", words_.doctor), row({grow(doctor_), CmdArts})},
-                 {"", doctorWarning_}});
+    doctorWarning_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    QFormLayout* fields = form({{label("LblDiagnose", words_.diagnosis), diagnosis_},
+                                {label("LblVerzorger", words_.parent), row({grow(parent_), top(CmdAddParent)})},
+                                {label("LblArts", words_.doctor), row({grow(doctor_), CmdArts})}});
+    fields->addRow(doctorWarning_);
+    return fields;
 }
 
 QLayout* ProjectFields::textLayout(int index, const QString& caption, const QString& windowCaption, MemoBox* box) {

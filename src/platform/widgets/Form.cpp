@@ -97,6 +97,11 @@ void Form::leaveBoxFor(QAbstractButton* button) {
     if (currentBox_ == box) followFocus(button);
 }
 
+void Form::returnTo(QWidget* box) {
+    currentBox_ = box;
+    box->setFocus();
+}
+
 void Form::followFocus(QWidget* control) {
     if (!control || of(control) != this) return;
     control->installEventFilter(this);

@@ -38,6 +38,8 @@ public:
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     /// Runs the leave rule of the box that has the focus, because `button` is about to act.
     void leaveBoxFor(QAbstractButton* button);
+    /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
+    void returnTo(QWidget* box);
 
     /// The size to open with, where the screen allows it and the layout needs no more.
     void setPreferredSize(int width, int height);
