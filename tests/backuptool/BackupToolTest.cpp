@@ -1,5 +1,6 @@
 #include "backuptool/Tool.h"
 #include "backuptool/rules/Drives.h"
+#include "backuptool/rules/Settings.h"
 #include "support/Practice.h"
 
 #include <sys/resource.h>
@@ -165,6 +166,13 @@ TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {
     QDir().rmdir(stick);
     backUp(window, "De backup schijf kan niet worden geopend");
     EXPECT_FALSE(QFile::exists(stick));
+}
+
+TEST_F(BackupTool, AnUnreadableDateIsNotTakenForTodayAndAnAbsentDriveIsNotRemembered) {
+    set("LastBackup", "gisteren");
+    EXPECT_EQ(startTool().text("TxtLastBackup"), "Laatste backup gemaakt op: onbekend");
+    backup::Settings(toolContext).setDriveTarget(drive.filePath("stick"));
+    EXPECT_EQ(setting("DriveTarget"), drive.path());
 }
 
 TEST_F(BackupTool, RemovesOneFolderButNeverDescendsOrTouchesTheLiveData) {

@@ -45,6 +45,18 @@ TEST_F(Closing, AnOldBackupIsOfferedAndStartsTheToolAfterCompacting) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file("BXbackupTool.started")); }));
 }
 
+TEST_F(Closing, AnUnreadableBackupDateIsReportedAndTheCloseBoxStillAsks) {
+    context.WriteIni("Basic settings", "LastBackup", "gisteren", AppFile::BackupTool);
+    const Window main = logIn();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        ui.expectMessage("De datum van de laatste backup is onleesbaar");
+        ui.expectMessage("Wilt u afsluiten?", answer);
+        main.close();
+        EXPECT_EQ(ended, answer == Answer::Yes);
+        EXPECT_EQ(ui.isOpen("frmAdres"), answer == Answer::No);
+    }
+}
+
 TEST_F(Closing, CompactingShrinksTheFileAndKeepsRowsAndNumbering) {
     addCard("Jan", "Dijk");
     addCard("", "Weg", {{"Informatie", QString(2'000'000, u'x')}});
