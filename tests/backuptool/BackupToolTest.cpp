@@ -1,6 +1,6 @@
 #include "backuptool/Tool.h"
+#include "backuptool/rules/Copying.h"
 #include "backuptool/rules/Drives.h"
-#include "backuptool/rules/Settings.h"
 #include "support/Practice.h"
 
 #include <sys/resource.h>
@@ -152,6 +152,28 @@ TEST_F(BackupTool, AFailedRunIsReportedAndLeavesNoCutOffCopyOrDate) {
     backUp(window, "is in gebruik");
     EXPECT_THAT(backup::filesIn(drive.filePath(Day)), IsEmpty());
     EXPECT_EQ(setting("LastBackup"), "1-1-2000");
+}
+
+TEST_F(BackupTool, ARunThatCopiesNothingNotesNoDate) {
+    set("AantalFiles", "1");
+    context.WriteIni("Backupfiles", "BackUpfile1", file("weg.txt"), AppFile::BackupTool);
+    backup::Settings settings(context);
+    EXPECT_FALSE(backup::runBackup(context, settings, drive.filePath(Day), {.notFound = [](const QString&) {}}));
+    EXPECT_EQ(setting("LastBackup"), "1-1-2000");
+}
+
+TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
+    const Window window = startTool();
+    backUp(window, "succesvol");
+    addCard("Jan", "Dijk");
+    EXPECT_TRUE(backup::Restore(toolContext, folder.path()).restore(db.path()));
+
+    ASSERT_TRUE(start());
+    window.click("CmdRestore");
+    EXPECT_TRUE(
+        restore(window, Day).contains("Sluit eerst Brelafonix af\nDeze is opgetreden in stap 5 en in substap 0"));
+    db.reopen();
+    EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
 }
 
 TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {

@@ -57,6 +57,22 @@ TEST_F(Closing, AnUnreadableBackupDateIsReportedAndTheCloseBoxStillAsks) {
     }
 }
 
+TEST_F(Closing, AWindowThatRefusesKeepsTheProgramAndItsDesktopOpen) {
+    addCard("Jan", "Dijk");
+    installTool();
+    const Window main = logIn();
+    const Window card = ui.window("frmAdres");
+    card.click("cmdEdit");
+    card.type("Piet");
+    ui.expectMessage("wijzigingen in deze kaart bewaren", Answer::Cancel);
+    main.trigger("MoSluiten");
+    ui.expectMessage("Doorgaan?", Answer::Yes);
+    ui.expectMessage("wijzigingen in deze kaart bewaren", Answer::Cancel);
+    main.trigger("moBackUp");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(card.isOpen() && ui.isOpen("FrmKoppelAdres"));
+}
+
 TEST_F(Closing, CompactingShrinksTheFileAndKeepsRowsAndNumbering) {
     addCard("Jan", "Dijk");
     addCard("", "Weg", {{"Informatie", QString(2'000'000, u'x')}});

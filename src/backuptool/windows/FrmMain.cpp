@@ -32,7 +32,7 @@ FrmMain::FrmMain(const Context& context, Mode mode)
     setLayout(column({grow(content), statusBar()}));
     layout()->setContentsMargins({});
     layout()->setMenuBar(menus());
-    setPreferredSize(720, 660);
+    setPreferredSize(720, 640);
     showFiles();
     subButtons();
 

@@ -176,9 +176,11 @@ bool MdiDesktop::sUnloadAll(WorkWindow except) {
 
 bool MdiDesktop::closeAllWindows() {
     const QScopedValueRollback switching(gblnUnloading, true);
-    // The latest first, so that the card is still there when a work window refuses.
+    // The latest first and the panels with their card, so that the desktop is still whole when a window refuses.
     while (!forms_.isEmpty()) {
-        if (!forms_.last()->unload(CloseReason::User)) return false;
+        const auto latest =
+            std::find_if(forms_.crbegin(), forms_.crend(), [](Form* form) { return !dynamic_cast<Panel*>(form); });
+        if (!(latest == forms_.crend() ? forms_.last() : *latest)->unload(CloseReason::User)) return false;
     }
     return true;
 }
