@@ -18,7 +18,8 @@ bool refuse(QWidget* box, const QString& problem, const QString& what) {
 
 }  // namespace
 
-std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const QString& priceField, const QString& priceCaption) {
+std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const QString& priceField,
+                               const QString& priceCaption) {
     const Columns columns{{"Productcode", "Productcode", 100},
                           {.field = "Omschrijving", .caption = "Omschrijving", .width = 240, .stretch = true},
                           {priceField, priceCaption, 80, NumberFormat::Price},

@@ -72,7 +72,10 @@ bool Form::finish(int result, CloseReason reason) {
     const QScopedValueRollback busy(closing_, true);
     open_ = false;
     currentBox_ = nullptr;
+    const bool wasModal = isWindow() && isModal();
     QDialog::done(result);
+    // When a window goes right after its own message box, some window managers leave the keyboard with nobody.
+    if (wasModal && parentWidget()) parentWidget()->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;

@@ -176,9 +176,10 @@ bool MdiDesktop::sUnloadAll(WorkWindow except) {
 
 bool MdiDesktop::closeAllWindows() {
     const QScopedValueRollback switching(gblnUnloading, true);
-    // These never ask when the program ends, so they go last, once that is certain.
+    // The panels and these never ask when the program ends, so they go last, once that is certain.
     const auto asks = [](const Form* form) {
-        return !QStringList{"FrmProjectCourse", "FrmPrinten", "FrmReadText"}.contains(form->objectName());
+        return !dynamic_cast<const Panel*>(form) &&
+               !QStringList{"FrmProjectCourse", "FrmPrinten", "FrmReadText"}.contains(form->objectName());
     };
     while (!forms_.isEmpty()) {
         // The latest first, so that the card is still there when a work window refuses.
