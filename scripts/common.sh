@@ -28,5 +28,5 @@ build() {
 }
 
 cpp_files() {
-    find src tests \( -name '*.cpp' -o -name '*.h' \) -print0
+    find src tests benchmark \( -name '*.cpp' -o -name '*.h' \) -print0
 }
