@@ -24,7 +24,7 @@ CREATE TABLE Tbl_FactuurKop (
     facKosten        NUMERIC NOT NULL DEFAULT 0,
     facBetaaldBedrag NUMERIC NOT NULL DEFAULT 0
 );
-CREATE INDEX Tbl_FactuurKop_Gen ON Tbl_FactuurKop (FactuurnummerGen);
+CREATE INDEX Tbl_FactuurKop_Gen ON Tbl_FactuurKop (FactuurnummerGen, Statusnr, Datum, Naam); -- all that the search list shows
 CREATE INDEX Tbl_FactuurKop_Relatie ON Tbl_FactuurKop (Relatie);
 CREATE INDEX Tbl_FactuurKop_RelatieLev ON Tbl_FactuurKop (RelatieLev);
 CREATE INDEX Tbl_FactuurKop_Status ON Tbl_FactuurKop (Statusnr, DatumAanmaning);

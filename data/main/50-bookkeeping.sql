@@ -33,6 +33,8 @@ CREATE TABLE Tbl_FinGrootboek (
 CREATE INDEX Tbl_FinGrootboek_Referentie ON Tbl_FinGrootboek (gbReferentie);
 CREATE INDEX Tbl_FinGrootboek_Rekening ON Tbl_FinGrootboek (gbRekeningnummer, gbBoekingsdatum, gbPeriode, gbDC, gbBedrag);
 CREATE INDEX Tbl_FinGrootboek_Datum ON Tbl_FinGrootboek (gbBoekingsdatum);
+-- The month as the report catalogue selects on it.
+CREATE INDEX Tbl_FinGrootboek_Maand ON Tbl_FinGrootboek (substr(gbBoekingsdatum, 1, 4) * 100 + substr(gbBoekingsdatum, 6, 2));
 CREATE INDEX Tbl_FinGrootboek_PeriodeNul ON Tbl_FinGrootboek (gbPeriode) WHERE gbPeriode = 0;
 
 -- Bookings that are entered but not yet posted.

@@ -27,6 +27,7 @@ CREATE TABLE xTbl_FinGrootboek (
 );
 CREATE INDEX xTbl_FinGrootboek_Referentie ON xTbl_FinGrootboek (gbReferentie);
 CREATE INDEX xTbl_FinGrootboek_Datum ON xTbl_FinGrootboek (gbBoekingsdatum);
+CREATE INDEX xTbl_FinGrootboek_Maand ON xTbl_FinGrootboek (substr(gbBoekingsdatum, 1, 4) * 100 + substr(gbBoekingsdatum, 6, 2));
 
 CREATE TABLE xTbl_FactuurKop (
     Factuurnummer    INTEGER PRIMARY KEY,

@@ -9,14 +9,22 @@
 namespace bx {
 namespace {
 
+QString lineOf(const Row& row, int columns) {
+    QStringList parts;
+    for (int index = 1; index <= columns; ++index) parts << displayText(row[index]);
+    return parts.join(" - ");
+}
+
 class dFrmListing : public Form {
 public:
-    dFrmListing(QWidget* parent, const QString& prompt, RowSet rows, const QString& caption, const QString& extraButton)
+    dFrmListing(QWidget* parent, const QString& prompt, Listing listing, const QString& caption,
+                const QString& extraButton)
         : Form("dFrmListing", caption, parent) {
-        if (rows.columns().size() < 2) throw Error("De keuzelijst heeft een sleutel en een omschrijving nodig");
-        DataList1->setColumns({{.text = [](const Row& row) { return displayText(row[1]); }}});
+        if (listing.rows.columns().size() < 2) throw Error("De keuzelijst heeft een sleutel en een omschrijving nodig");
+        DataList1->setColumns(
+            {{.text = [shown = listing.shownColumns](const Row& row) { return lineOf(row, shown); }}});
         DataList1->horizontalHeader()->hide();
-        DataList1->setRows(std::move(rows));
+        DataList1->setRows(std::move(listing.rows));
 
         QPushButton* ok = button("CmdAction_1", "OK");
         QPushButton* extra = button("CmdAction_2", extraButton);
@@ -57,9 +65,9 @@ private:
 
 }  // namespace
 
-std::optional<ListChoice> ListSelect(QWidget* parent, const QString& prompt, RowSet rows, const QString& caption,
+std::optional<ListChoice> ListSelect(QWidget* parent, const QString& prompt, Listing listing, const QString& caption,
                                      const QString& extraButton) {
-    return dFrmListing(parent, prompt, std::move(rows), caption, extraButton).ask();
+    return dFrmListing(parent, prompt, std::move(listing), caption, extraButton).ask();
 }
 
 }  // namespace bx

@@ -106,16 +106,9 @@ void ClearConceptDates(Database& db, InvoiceNr invoice) {
 }
 
 RowSet numberedInvoices(Database& db, Listed which) {
-    RowSet listing({"Factuurnummer", "Listing"});
-    QHash<QDate, QString> dateTexts;  // years of invoices share few dates
-    for (const Row& row : db.select("SELECT Factuurnummer, FactuurnummerGen, Datum, Naam FROM Tbl_FactuurKop "
-                                    "WHERE FactuurnummerGen > 0 AND (? OR Statusnr < ?) ORDER BY FactuurnummerGen",
-                                    which == Listed::All, InvoiceStatus::Closed)) {
-        QString& date = dateTexts[row[2].toDate()];
-        if (date.isEmpty()) date = displayText(row[2]);
-        listing.append({row[0], QString(row[1].toString() + " - " + date + " - " + row[3].toString())});
-    }
-    return listing;
+    return db.select("SELECT Factuurnummer, FactuurnummerGen, Datum, Naam FROM Tbl_FactuurKop "
+                     "WHERE FactuurnummerGen > 0 AND (? OR Statusnr < ?) ORDER BY FactuurnummerGen",
+                     which == Listed::All, InvoiceStatus::Closed);
 }
 
 }  // namespace bx

@@ -60,7 +60,7 @@ void deleteInvoice(Database& db, InvoiceNr invoice);
 void ClearConceptDates(Database& db, InvoiceNr invoice = 0);
 
 enum class Listed { All, Open };
-/// For ListSelect(): the internal number, and "number - date - name".
+/// For ListSelect(): the internal number, the printed one, the date and the name.
 RowSet numberedInvoices(Database& db, Listed which);
 
 }  // namespace bx

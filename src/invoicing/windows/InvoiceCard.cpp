@@ -31,7 +31,7 @@ std::optional<Row> pickInvoice(Desktop& desktop, Listed which, const QString& ca
     Database& db = desktop.context().gcnMain;
     const auto choice = ListSelect(
         desktop.mainWindow(), "Selecteer het factuurnummer, u kunt het nummer ook intypen\nKlik op OK om " + purpose,
-        numberedInvoices(db, which), caption);
+        {numberedInvoices(db, which), 3}, caption);
     if (!choice) return std::nullopt;
     return readInvoice(db, choice->key.toInt());
 }
