@@ -27,7 +27,7 @@ constexpr qint64 CopyBlock = 1 << 20;
         }
         if (reason == ENOENT || reason == ENOTDIR) return {Cause::NotFound, "het bestand of de map bestaat niet"};
         if (reason == EACCES || reason == EPERM || reason == EROFS) return {Cause::NoAccess, "geen toegang"};
-        return {Cause::Other, file.errorString()};
+        return {Cause::Other, file.error() == QFileDevice::NoError ? qt_error_string(reason) : file.errorString()};
     }();
     throw FileError(
         QString("Het bestand %1 kan niet worden %2: %3").arg(QDir::toNativeSeparators(file.fileName()), action, why),
@@ -49,10 +49,14 @@ void write(QFileDevice& file, const QByteArray& content) {
     if (file.write(content) != content.size() || !file.flush()) fail(file, "geschreven");
 }
 
-/// A rename lasts only once its folder has been flushed too.
 void commit(QSaveFile& file) {
+#ifdef Q_OS_UNIX
+    // Qt flushes too, but ignores the outcome; a stick that was pulled out or a full share fails only here.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) fail(file, "geschreven");
+#endif
     if (!file.commit()) fail(file, "geschreven");
 #ifdef Q_OS_UNIX
+    // A rename lasts only once its folder has been flushed too.
     const int folder = ::open(QFile::encodeName(QFileInfo(file.fileName()).absolutePath()).constData(), O_RDONLY);
     if (folder < 0) return;
     ::fsync(folder);

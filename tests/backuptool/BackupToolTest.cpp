@@ -1,4 +1,5 @@
 #include "backuptool/Tool.h"
+#include "backuptool/rules/Copying.h"
 #include "backuptool/rules/Drives.h"
 #include "support/Practice.h"
 
@@ -153,6 +154,28 @@ TEST_F(BackupTool, AFailedRunIsReportedAndLeavesNoCutOffCopyOrDate) {
     EXPECT_EQ(setting("LastBackup"), "1-1-2000");
 }
 
+TEST_F(BackupTool, ARunThatCopiesNothingNotesNoDate) {
+    set("AantalFiles", "1");
+    context.WriteIni("Backupfiles", "BackUpfile1", file("weg.txt"), AppFile::BackupTool);
+    backup::Settings settings(context);
+    EXPECT_FALSE(backup::runBackup(context, settings, drive.filePath(Day), {.notFound = [](const QString&) {}}));
+    EXPECT_EQ(setting("LastBackup"), "1-1-2000");
+}
+
+TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
+    const Window window = startTool();
+    backUp(window, "succesvol");
+    addCard("Jan", "Dijk");
+    EXPECT_TRUE(backup::Restore(toolContext, folder.path()).restore(db.path()));
+
+    ASSERT_TRUE(start());
+    window.click("CmdRestore");
+    EXPECT_TRUE(
+        restore(window, Day).contains("Sluit eerst Brelafonix af\nDeze is opgetreden in stap 5 en in substap 0"));
+    db.reopen();
+    EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
+}
+
 TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {
     const QString stick = drive.filePath("stick");
     set("DriveTarget", stick);
@@ -165,6 +188,13 @@ TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {
     QDir().rmdir(stick);
     backUp(window, "De backup schijf kan niet worden geopend");
     EXPECT_FALSE(QFile::exists(stick));
+}
+
+TEST_F(BackupTool, AnUnreadableDateIsNotTakenForTodayAndAnAbsentDriveIsNotRemembered) {
+    set("LastBackup", "gisteren");
+    EXPECT_EQ(startTool().text("TxtLastBackup"), "Laatste backup gemaakt op: onbekend");
+    backup::Settings(toolContext).setDriveTarget(drive.filePath("stick"));
+    EXPECT_EQ(setting("DriveTarget"), drive.path());
 }
 
 TEST_F(BackupTool, RemovesOneFolderButNeverDescendsOrTouchesTheLiveData) {

@@ -82,6 +82,7 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
         card.type("txtDetFields_2", "10,50");
         startLine(card, "BOEK");
         card.type("txtDetFields_1", "2");
+        EXPECT_EQ(card.text("txtDetFields_5"), "40,00");
         card.press(Qt::Key_Return);
         EXPECT_EQ(card.focused(), "txtDetFields_3");  // past the price, which is filled in
         card.snapshot("card-editing");

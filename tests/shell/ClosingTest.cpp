@@ -45,6 +45,34 @@ TEST_F(Closing, AnOldBackupIsOfferedAndStartsTheToolAfterCompacting) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file("BXbackupTool.started")); }));
 }
 
+TEST_F(Closing, AnUnreadableBackupDateIsReportedAndTheCloseBoxStillAsks) {
+    context.WriteIni("Basic settings", "LastBackup", "gisteren", AppFile::BackupTool);
+    const Window main = logIn();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        ui.expectMessage("De datum van de laatste backup is onleesbaar");
+        ui.expectMessage("Wilt u afsluiten?", answer);
+        main.close();
+        EXPECT_EQ(ended, answer == Answer::Yes);
+        EXPECT_EQ(ui.isOpen("frmAdres"), answer == Answer::No);
+    }
+}
+
+TEST_F(Closing, AWindowThatRefusesKeepsTheProgramAndItsDesktopOpen) {
+    addCard("Jan", "Dijk");
+    installTool();
+    const Window main = logIn();
+    const Window card = ui.window("frmAdres");
+    card.click("cmdEdit");
+    card.type("Piet");
+    ui.expectMessage("wijzigingen in deze kaart bewaren", Answer::Cancel);
+    main.trigger("MoSluiten");
+    ui.expectMessage("Doorgaan?", Answer::Yes);
+    ui.expectMessage("wijzigingen in deze kaart bewaren", Answer::Cancel);
+    main.trigger("moBackUp");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(card.isOpen() && ui.isOpen("FrmKoppelAdres"));
+}
+
 TEST_F(Closing, CompactingShrinksTheFileAndKeepsRowsAndNumbering) {
     addCard("Jan", "Dijk");
     addCard("", "Weg", {{"Informatie", QString(2'000'000, u'x')}});

@@ -119,11 +119,12 @@ TEST_F(Login, TheLockHidesEveryWindowUntilAnyUserLogsIn) {
     db.execute("INSERT INTO Lkp_Users VALUES ('Anna', ?, 1)", storedPassword(""));
     const Window main = logIn();
     desktop().adopt(new Form("frmLos", "Los", nullptr), Placement::Floating);
-    main.press(Qt::Key_L, Qt::ControlModifier);
+    ui.window("frmLos").press(Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(ui.isOpen("FrmMDI") || ui.isOpen("frmLos"));
 
     const Window lock = ui.window("frmLogin");
     EXPECT_TRUE(lock.text("Label1").startsWith("U heeft de applicatie tijdelijk beveiligd"));
+    lock.press(Qt::Key_L, Qt::ControlModifier);
     ui.expectMessage("terwijl u nog bezig bent", Answer::No);
     lock.close();
     lock.pick("DataCombo1", "Anna");

@@ -302,17 +302,20 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
     const auto* form = qobject_cast<Form*>(watched);
     if (dialog && (form ? form->isBlocking() : !qobject_cast<QProgressDialog*>(dialog))) {
         // Twice put off, so that the dialog's own activation comes first.
-        later(this, [this, shown = QPointer(dialog)] { later(this, [this, shown] { answerWhenReady(shown); }); });
+        const int ownLoop = thread()->loopLevel() + 1;
+        later(this,
+              [=, this, shown = QPointer(dialog)] { later(this, [=, this] { answerWhenReady(shown, ownLoop); }); });
     }
     return false;
 }
 
-void Driver::answerWhenReady(const QPointer<QDialog>& dialog) {
+void Driver::answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop) {
     if (!dialog || !dialog->isVisible()) return;
     // A drop-down list that a dialog has opened does not stand in the way.
     const QWidget* popup = qobject_cast<QDialog*>(QApplication::activePopupWidget());
-    if ((popup ? popup : QApplication::activeModalWidget()) != dialog) {
-        QTimer::singleShot(1, this, [this, dialog] { answerWhenReady(dialog); });
+    // A question of the dialog's own is gone from the screen before its handler has finished.
+    if ((popup ? popup : QApplication::activeModalWidget()) != dialog || thread()->loopLevel() > ownLoop) {
+        QTimer::singleShot(1, this, [=, this] { answerWhenReady(dialog, ownLoop); });
         return;
     }
     try {

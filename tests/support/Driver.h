@@ -108,7 +108,7 @@ private:
         std::function<void(QDialog&)> answer;
     };
 
-    void answerWhenReady(const QPointer<QDialog>& dialog);
+    void answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop);
 
     std::list<Expectation> expected_;
     QList<QUrl> links_;

@@ -1,5 +1,6 @@
 #include "backuptool/rules/Settings.h"
 
+#include "backuptool/rules/Drives.h"
 #include "core/rules/BackupSettings.h"
 #include "platform/Locale.h"
 
@@ -18,7 +19,7 @@ Settings::Settings(const Context& context)
     : context_(context),
       dirFrom_(read("dirfrom", context.gstrDataDir)),
       driveTarget_(read("DriveTarget", QDir::homePath())),
-      lastBackup_(bx::lastBackup(context)),
+      lastBackup_(bx::lastBackup(context, context.today())),
       subFolders_(read("Directory", "0").toInt() == 1) {
     // A drive letter from another system means nothing here.
     if (!QDir::isAbsolutePath(driveTarget_)) driveTarget_ = QDir::homePath();
@@ -58,7 +59,7 @@ void Settings::INIbijwerken(QStringList files) {
 
 void Settings::setDriveTarget(const QString& root) {
     driveTarget_ = root;
-    write("DriveTarget", root);
+    if (isDrivePresent(root)) write("DriveTarget", root);
 }
 
 void Settings::noteBackup() {

@@ -17,9 +17,11 @@ public:
 
     /// The root of the target drive.
     const QString& driveTarget() const { return driveTarget_; }
+    /// A drive that is not there is the target for now, but is not remembered.
     void setDriveTarget(const QString& root);
 
-    QDate lastBackup() const { return lastBackup_; }
+    /// Nothing when the stored date cannot be read.
+    std::optional<QDate> lastBackup() const { return lastBackup_; }
     void noteBackup();
 
     /// Each file goes into a sub-folder named after its own folder.
@@ -34,7 +36,7 @@ private:
     QStringList files_;
     QString dirFrom_;
     QString driveTarget_;
-    QDate lastBackup_;
+    std::optional<QDate> lastBackup_;
     bool subFolders_;
 };
 

@@ -7,6 +7,14 @@
 #include "core/windows/SendKeys.h"
 
 namespace bx::backup {
+namespace {
+
+QString withAge(QDate day, QDate today) {
+    const qint64 days = day.daysTo(today);
+    return formatDate(day, "dd-MMM-yyyy") + (days == 0 ? " (Vandaag)" : QString(" (%1 dagen geleden)").arg(days));
+}
+
+}  // namespace
 
 FrmMain::FrmMain(const Context& context, Mode mode)
     : Form("FrmMain", "Brelafonix Backup & Restore ", nullptr), context_(context), settings_(context) {
@@ -24,7 +32,7 @@ FrmMain::FrmMain(const Context& context, Mode mode)
     setLayout(column({grow(content), statusBar()}));
     layout()->setContentsMargins({});
     layout()->setMenuBar(menus());
-    setPreferredSize(720, 660);
+    setPreferredSize(720, 640);
     showFiles();
     subButtons();
 
@@ -90,9 +98,8 @@ void FrmMain::showFiles() {
 }
 
 void FrmMain::RefreshStatus() {
-    const qint64 days = settings_.lastBackup().daysTo(context_.today());
-    TxtLastBackup->setText("Laatste backup gemaakt op: " + formatDate(settings_.lastBackup(), "dd-MMM-yyyy") +
-                           (days == 0 ? " (Vandaag)" : QString(" (%1 dagen geleden)").arg(days)));
+    const std::optional<QDate> last = settings_.lastBackup();
+    TxtLastBackup->setText("Laatste backup gemaakt op: " + (last ? withAge(*last, context_.today()) : "onbekend"));
     LblStatus->setText(QString("Aantal files: %1").arg(settings_.files().size()));
 }
 

@@ -28,6 +28,7 @@ void YearClosingJob::abandon() {
 }
 
 void YearClosingJob::advise() {
+    const QDate never(2000, 1, 1);
     year_ = oldestLedgerYear(context_.gcnMain);
     page_.say("Afsluiten van het jaar: " + yearText() + "\nEinddatum: " + formatDate(year_.end()) +
               "\nBegindatum nieuwe periode: " + formatDate(year_.nextStart()));
@@ -39,7 +40,7 @@ void YearClosingJob::advise() {
         "stoppen en naar het rapport menu te gaan.\n\nWij raden u ten strengste aan om een backup te maken voordat u "
         "de jaarafsluiting draait. Bewaar deze backup goed (bijvoorbeeld op een CD). \nU heeft voor het laatst een "
         "backup gemaakt op: " +
-        formatDate(lastBackup(context_, QDate(2000, 1, 1)), "dd MMMM yyyy") +
+        formatDate(lastBackup(context_, never).value_or(never), "dd MMMM yyyy") +
         "\n\nDruk op 'Volgende' om verder te gaan met dit jaar af te sluiten");
     page_.drawAttention("Lees Goed!");
     if (hasOpenInvoices(context_.gcnMain, year_)) {

@@ -4,14 +4,10 @@
 
 namespace bx {
 
-QDate lastBackup(const Context& context) {
-    return lastBackup(context, context.today());
-}
-
-QDate lastBackup(const Context& context, QDate fallback) {
+std::optional<QDate> lastBackup(const Context& context, QDate fallback) {
     const QDate date =
         parseDate(context.ReadIni("Basic settings", "LastBackup", formatDate(fallback), AppFile::BackupTool));
-    return date.isValid() ? date : fallback;
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 }  // namespace bx

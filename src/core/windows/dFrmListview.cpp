@@ -10,10 +10,11 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
     ListView1->setRows(std::move(setup.rows));
     ListView1->setCheckBoxes(setup.checkBoxes);
     ListView1->setSortable(Grid::SortBy::Text, false);
+    Label1->setText(withLf(setup.explanation));
     LblFind[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     setLayout(column({
-        paragraph("Label1", withLf(setup.explanation)),
+        Label1,
         row({Label2, DTPicker1, stretch()}),
         grow(ListView1),
         row({column({LblFind[0], LblFind[1]}), stretch(), LblFind[2]}),

@@ -36,6 +36,7 @@ public:
 
     // For the caller to adjust and to read.
     Grid* const ListView1 = new Grid("ListView1");
+    QLabel* const Label1 = paragraph("Label1");
     QLabel* const Label2 = label("Label2", "Factureren tot en met:");
     DateBox* const DTPicker1 = new DateBox("DTPicker1");
     QPushButton* const OKButton = button("OKButton", "OK");

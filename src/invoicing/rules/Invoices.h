@@ -46,7 +46,9 @@ struct InvoiceLine {
 void addInvoiceLine(Database& db, InvoiceNr invoice, const InvoiceLine& line);
 
 /// A header has room for two VAT codes above 0 %.
-inline constexpr char TooManyVatCodes[] = "U gebruikt hier meer dan 2 btw codes met een percentage groter dan 0.";
+inline constexpr char TooManyVatCodes[] =
+    "U gebruikt hier meer dan 2 btw codes met een percentage groter dan 0. Dit kan Brelafonix niet aan en binnen de "
+    "belastingwet komt dit ook niet voor. Pas het BTW percentage aan";
 
 /// Works out the header's total and VAT pairs from the lines: once per code, at the code's present percentage, half to
 /// even. The invoice card has its own way, per line, and the two may differ a cent. A third code throws.

@@ -7,20 +7,6 @@
 #include <QScopeGuard>
 
 namespace bx {
-namespace {
-
-/// Runs the work; a failure is shown between these two texts.
-bool attempt(QWidget* window, const QString& before, const QString& after, const std::function<void()>& work) {
-    return guarded(window, [&] {
-        try {
-            work();
-        } catch (const Error& error) {
-            throw Error(before + describe(error) + after);
-        }
-    });
-}
-
-}  // namespace
 
 FrmGenereren::FrmGenereren(Desktop& desktop)
     : Form("FrmGenereren", "Genereren en afdrukken", desktop.mainWindow()),
@@ -33,23 +19,19 @@ FrmGenereren::FrmGenereren(Desktop& desktop)
     fillLists();
 
     on(TxtDate, &DateBox::edited, this, &FrmGenereren::setRunDate);
-    onClick(CmdGetDate, this, [this] {
-        if (const auto date = pickDate(TxtDate, runDate_)) setRunDate(*date);
-    });
     on(SSTab1, &QTabWidget::currentChanged, this, &FrmGenereren::showView);
     on(dueTab_, &DueStepsTab::chosen, this, &FrmGenereren::sGenerateRun, "Listview1 dblClick");
     on(historyTab_, &RunHistoryTab::chosen, this, &FrmGenereren::CmdPrintRun_Click, "PrintRun");
     on(MSHFlexGrid1, &Grid::rowActivated, this, &FrmGenereren::CmdVerwijderTijdelijk_Click);
     onClick(CmdVerwijderTijdelijk, this, &FrmGenereren::CmdVerwijderTijdelijk_Click);
     onClick(CmdAnnuleren, this, &FrmGenereren::CmdAnnuleren_Click);
-    onClick(CmdPrintExample, this, &FrmGenereren::CmdPrintExample_Click);
+    onClick(CmdPrintExample, this, &FrmGenereren::CmdPrintExample_Click,
+            {"Fout in module PrintExample met de volgende omschrijving: \n", {}});
     onClick(CmdPrint, this, &FrmGenereren::CmdPrint_Click);
     onClick(cmdClose, this, &Form::accept);
 }
 
 void FrmGenereren::layOut() {
-    TxtDate->setCalendarPopup(false);
-    TxtDate->setButtonSymbols(QAbstractSpinBox::NoButtons);
     SSTab1->addTab(dueTab_, "Genereren facturen en aanmaningen");
     SSTab1->addTab(historyTab_, "Afdrukken reeds gegenereerde facturen of aanmaningen");
     MSHFlexGrid1->setColumns({
@@ -112,22 +94,23 @@ void FrmGenereren::setRunDate(QDate date) {
     TxtDate->setValue(runDate_);
     openInvoiceDate(this, context_, date);
     const bool filled =
-        attempt(this,
-                "Er is een kleine fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
-                "opstarten. Excuus voor deze overlast. Meld dit s.v.p. nog wel even!\nDe foutmelding is:\n",
-                {}, [this] { dueTab_->sFillStatusList(context_.gcnMain, runDate_); });
+        guarded(this, [this] { dueTab_->sFillStatusList(context_.gcnMain, runDate_); },
+                {"Er is een kleine fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
+                 "opstarten. Excuus voor deze overlast. Meld dit s.v.p. nog wel even!\nDe foutmelding is:\n",
+                 {}});
     if (!filled) unload();
 }
 
 void FrmGenereren::sGenerateRun(const Row& step) {
     const bool created =
-        attempt(this,
-                "Er is een fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
-                "opstarten. Excuus voor deze overlast. Meld dit s.v.p. aan de maker!\nDe foutmelding is:\n",
-                {}, [&] {
+        guarded(this,
+                [&] {
                     pending_ = createRun(context_.gcnMain, step, runDate_);
                     MSHFlexGrid1->setRows(invoicesOfRun(context_.gcnMain, pending_->number));
-                });
+                },
+                {"Er is een fout onstaan, waardoor het genereerscherm afgesloten wordt. U kunt het direct weer "
+                 "opstarten. Excuus voor deze overlast. Meld dit s.v.p. aan de maker!\nDe foutmelding is:\n",
+                 {}});
     if (!created) {
         unload();
         return;
@@ -180,9 +163,10 @@ void FrmGenereren::CmdPrint_Click() {
     const Decimal fee = TxtKosten->value();
     if (isNumbering(run.target) && !confirmNumbering()) return;
 
-    attempt(this, "Er is een fout ontstaan met de volgende omschrijving: \n\n", "\nModule: cmdPrint", [&] {
+    const auto work = [&] {
         if (execute(run, fee)) printRun(run.number, pendingTitle_, true);
-    });
+    };
+    guarded(this, work, {"Er is een fout ontstaan met de volgende omschrijving: \n\n", "\nModule: cmdPrint"});
     Pbr->hide();
     TxtVoortgang->clear();
     backToStatusList();
@@ -233,14 +217,11 @@ void FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) 
 }
 
 void FrmGenereren::CmdPrintExample_Click() {
-    attempt(this, "Fout in module PrintExample met de volgende omschrijving: \n", {}, [this] {
-        RowSet rows = testPrintRows(context_.gcnMain, pending_->number, pending_->date);
-        warn(this, "LET OP: u drukt slechts een voorbeeld van de factuur af, deze mag u NIET versturen. Er is een "
-                   "dummy factuurnummer gegenereerd en er zijn nog geen openstaande posten aangemaakt. Gebruik deze "
-                   "functie om te kijken of u facturen OK zijn");
-        printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
-                      {.windowTitle = "Voorbeeld van de factuur"});
-    });
+    RowSet rows = testPrintRows(context_.gcnMain, pending_->number, pending_->date);
+    warn(this, "LET OP: u drukt slechts een voorbeeld van de factuur af, deze mag u NIET versturen. Er is een "
+               "dummy factuurnummer gegenereerd en er zijn nog geen openstaande posten aangemaakt. Gebruik deze "
+               "functie om te kijken of u facturen OK zijn");
+    printInvoices(context_, this, std::move(rows), ClosingLines::Normal, {.windowTitle = "Voorbeeld van de factuur"});
 }
 
 void FrmGenereren::CmdPrintRun_Click(const Row& run) {

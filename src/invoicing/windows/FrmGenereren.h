@@ -44,7 +44,7 @@ private:
     QString pendingTitle_;
 
     DateBox* TxtDate = new DateBox("TxtFields_1");
-    QToolButton* CmdGetDate = iconButton("CmdGetDate", "calendar", "Kies de datum");
+    QToolButton* CmdGetDate = calendarButton("CmdGetDate", TxtDate);
     QTabWidget* SSTab1 = named("SSTab1", new QTabWidget);
     DueStepsTab* dueTab_ = new DueStepsTab;
     RunHistoryTab* historyTab_ = new RunHistoryTab;

@@ -3,6 +3,7 @@
 #include "core/rules/MasterTables.h"
 #include "invoicing/rules/Proposals.h"
 #include "relations/rules/Links.h"
+#include "relations/windows/CardPicking.h"
 
 namespace bx {
 
@@ -76,9 +77,7 @@ void InvoiceHeaderPanel::pickStatusDate() {
 }
 
 void InvoiceHeaderPanel::pickBillingCard(QWidget* anchor, const RowSet& cards) {
-    const Columns columns{{"ACHTERNAAM", "Achternaam", 150}, {"Naam", "Voornaam", 120}, {"ADRES", "Adres", 170},
-                          {"POSTCODE", "Postcode", 80},      {"PLAATS", "Plaats", 120}, {"adresnummer", "Nr", 55}};
-    const auto card = pickRow(anchor, "ListView2", columns, cards);
+    const auto card = pickAddressCard(anchor, cards);
     if (!card) return;
     billTo(context_, invoice_, *card);
     refresh();

@@ -126,9 +126,7 @@ void InvoiceLinesPanel::CmdOKdet_Click() {
     if (!editor_->fCheckDetail()) return;
     const InvoiceLine line = editor_->line();
     if (lineAmounts(line).taxed && !invoice_.hasRoomForVatCode(line.vatCode)) {
-        return tell(this, QString(TooManyVatCodes) +
-                              " Dit kan Brelafonix niet aan en binnen de belastingwet komt dit ook niet voor. Pas het "
-                              "BTW percentage aan");
+        return tell(this, TooManyVatCodes);
     }
     SubSaveDetail();
     closeEditor();

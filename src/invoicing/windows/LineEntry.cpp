@@ -18,10 +18,11 @@ bool refuse(QWidget* box, const QString& problem, const QString& what) {
 
 }  // namespace
 
-std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const QString& priceField) {
+std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const QString& priceField,
+                               const QString& priceCaption) {
     const Columns columns{{"Productcode", "Productcode", 100},
                           {.field = "Omschrijving", .caption = "Omschrijving", .width = 240, .stretch = true},
-                          {priceField, "Tarief", 80, NumberFormat::Price},
+                          {priceField, priceCaption, 80, NumberFormat::Price},
                           {"Per", "Per", 60},
                           {.field = "BTW", .caption = "BTW%", .width = 60, .right = true},
                           {"fpBTWcode", "BTWcode", 80}};

@@ -8,7 +8,8 @@ namespace bx {
 // What all editors of a product line have in common.
 
 /// The product list at a box, over rows with Productcode, Omschrijving, Per, BTW, fpBTWcode and `priceField`.
-std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const QString& priceField = "Tarief");
+std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const QString& priceField = "Tarief",
+                               const QString& priceCaption = "Tarief");
 void warnOfUnknownProduct(QWidget* parent);
 
 /// Tab skips a price that is filled in.

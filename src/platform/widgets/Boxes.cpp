@@ -34,6 +34,8 @@ NumberBox::NumberBox(const QString& name, NumberFormat format) : format_(format)
     setObjectName(name);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, [this] { exact_.reset(); });
+    // This one comes first, and whoever listens to it must read the typed number.
+    connect(this, &QLineEdit::textEdited, this, [this] { exact_.reset(); });
 }
 
 void NumberBox::setValue(const Value& value) {

@@ -61,9 +61,9 @@ Control* narrow(Control* box, int characters) {
 }
 
 template <typename Control>
-Control* bold(Control* control) {
+Control* bold(Control* control, bool enable = true) {
     QFont font = control->font();
-    font.setBold(true);
+    font.setBold(enable);
     control->setFont(font);
     return control;
 }

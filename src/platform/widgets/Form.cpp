@@ -12,19 +12,19 @@ enum class Moment { Enter, Leave };
 
 /// Hangs on the box as a child object, so that a panel can set rules before it is part of a window.
 struct BoxRule : QObject {
-    BoxRule(QWidget* box, Moment when, std::function<void()> what, QString where = {})
-        : QObject(box), moment(when), rule(std::move(what)), module(std::move(where)) {}
+    BoxRule(QWidget* box, Moment when, std::function<void()> what, Trap words = {})
+        : QObject(box), moment(when), rule(std::move(what)), trap(std::move(words)) {}
 
     Moment moment;
     std::function<void()> rule;
-    QString module;
+    Trap trap;
 };
 
 void runRules(QWidget* box, Moment moment) {
     if (!box) return;
     for (QObject* child : QObjectList(box->children())) {
         const auto* rule = dynamic_cast<BoxRule*>(child);
-        if (rule && rule->moment == moment) guarded(box, rule->rule, rule->module);
+        if (rule && rule->moment == moment) guarded(box, rule->rule, rule->trap);
     }
 }
 
@@ -80,7 +80,10 @@ bool Form::finish(int result, CloseReason reason) {
     const QScopedValueRollback busy(closing_, true);
     open_ = false;
     currentBox_ = nullptr;
+    const bool wasModal = isWindow() && isModal();
     QDialog::done(result);
+    // When a window goes right after its own message box, some window managers leave the keyboard with nobody.
+    if (wasModal && parentWidget()) parentWidget()->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;
@@ -103,6 +106,11 @@ void Form::leaveBoxFor(QAbstractButton* button) {
     button->setFocus();
     // An inactive window is not told of focus changes.
     if (currentBox_ == box) followFocus(button);
+}
+
+void Form::returnTo(QWidget* box) {
+    currentBox_ = box;
+    box->setFocus();
 }
 
 void Form::followFocus(QWidget* control) {
@@ -178,8 +186,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void onLeave(QWidget* box, std::function<void()> rule, const QString& module) {
-    new BoxRule(box, Moment::Leave, std::move(rule), module);
+void onLeave(QWidget* box, std::function<void()> rule, const Trap& trap) {
+    new BoxRule(box, Moment::Leave, std::move(rule), trap);
 }
 
 void moveOn(QWidget* box) {

@@ -38,6 +38,8 @@ public:
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     /// Runs the leave rule of the box that has the focus, because `button` is about to act.
     void leaveBoxFor(QAbstractButton* button);
+    /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
+    void returnTo(QWidget* box);
 
     /// The size to open with, where the screen allows it and the layout needs no more.
     void setPreferredSize(int width, int height);
@@ -78,7 +80,7 @@ private:
 
 /// A guarded rule for when the focus moves from the box to another control of its window, or a button is about to
 /// act. Dialogs, pop-ups and other programs that take the focus do not count.
-void onLeave(QWidget* box, std::function<void()> rule, const QString& module = {});
+void onLeave(QWidget* box, std::function<void()> rule, const Trap& trap = {});
 /// A guarded rule for when the focus arrives in the box from another control of its window.
 void onEnter(QWidget* box, std::function<void()> rule);
 
@@ -87,7 +89,7 @@ void moveOn(QWidget* box);
 
 /// Connects a button's guarded handler; the box that has the focus is left first.
 template <typename Owner, typename Handler>
-void onClick(QAbstractButton* button, Owner* owner, Handler handler, const QString& module = {}) {
+void onClick(QAbstractButton* button, Owner* owner, Handler handler, const Trap& trap = {}) {
     const auto act = [=] {
         if (Form* form = Form::of(button)) form->leaveBoxFor(button);
         if (!button->isEnabled()) return;  // by the leave rule
@@ -97,7 +99,7 @@ void onClick(QAbstractButton* button, Owner* owner, Handler handler, const QStri
             handler();
         }
     };
-    on(button, &QAbstractButton::clicked, owner, act, module);
+    on(button, &QAbstractButton::clicked, owner, act, trap);
 }
 
 }  // namespace bx

@@ -20,6 +20,11 @@ Qt::Alignment alignmentOf(const Column& column) {
     return Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
 }
 
+/// Keeps a right-aligned text from running into the next column.
+QString padded(const QString& text, const Column& column) {
+    return alignmentOf(column).testFlag(Qt::AlignRight) ? text + QChar(QChar::Nbsp) + QChar(QChar::Nbsp) : text;
+}
+
 }  // namespace
 
 class Grid::Model : public QAbstractTableModel {
@@ -46,7 +51,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Vertical || section >= columnCount()) return {};
         if (role == Qt::TextAlignmentRole) return alignmentOf(columns[section]).toInt();
-        return role == Qt::DisplayRole ? QVariant(columns[section].caption) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(padded(columns[section].caption, columns[section])) : QVariant();
     }
 
     Qt::ItemFlags flags(const QModelIndex& cell) const override {
@@ -85,7 +90,8 @@ private:
     QVariant cellData(const QModelIndex& cell, int role) const {
         const int source = order.at(cell.row());
         switch (role) {
-            case Qt::DisplayRole: return withLf(text(rows[source], cell.column())).replace(u'\n', u' ');
+            case Qt::DisplayRole:
+                return padded(withLf(text(rows[source], cell.column())).replace(u'\n', u' '), columns[cell.column()]);
             case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
             case Qt::DecorationRole: {
                 const auto& iconOf = columns[cell.column()].icon;

@@ -30,16 +30,16 @@ private:
 
 }  // namespace
 
-bool guarded(QObject* owner, const std::function<void()>& handler, const QString& module) {
+bool guarded(QObject* owner, const std::function<void()>& handler, const Trap& trap) {
     const QPointer<QWidget> window = qobject_cast<QWidget*>(owner);
     QString failure;
     try {
         handler();
         return true;
     } catch (const std::exception& error) {
-        failure = describe(error) + (module.isEmpty() ? "" : "\nModule: " + module);
+        failure = trap.before + describe(error) + trap.after;
     }
-    warn(window, failure);
+    warn(window, failure, trap.title);
     return false;
 }
 

@@ -8,21 +8,35 @@
 
 namespace bx {
 
-/// Runs a handler and shows its failure, once: the description and, when one is given, a line "Module: …".
+/// The words around the description of a failure.
+struct Trap {
+    Trap() = default;
+    /// The description, and under it "Module: " with this label.
+    Trap(const QString& module) : after(module.isEmpty() ? "" : "\nModule: " + module) {}
+    Trap(const char* module) : Trap(QString::fromUtf8(module)) {}
+    Trap(QString textBefore, QString textAfter, QString caption = {})
+        : before(std::move(textBefore)), after(std::move(textAfter)), title(std::move(caption)) {}
+
+    QString before;
+    QString after;
+    QString title;
+};
+
+/// Runs a handler and shows its failure, once.
 /// Returns whether the handler got to its end.
-bool guarded(QObject* owner, const std::function<void()>& handler, const QString& module = {});
+bool guarded(QObject* owner, const std::function<void()>& handler, const Trap& trap = {});
 
 /// connect() with the guard around the handler, which is a member function of `owner` or any callable and may leave
 /// out the signal's last arguments. Every handler is connected this way, so no exception crosses the event loop.
 template <typename Sender, typename Signal, typename Owner, typename Handler>
-void on(Sender* sender, Signal signal, Owner* owner, Handler handler, const QString& module = {}) {
+void on(Sender* sender, Signal signal, Owner* owner, Handler handler, const Trap& trap = {}) {
     if constexpr (std::is_member_function_pointer_v<Handler>) {
-        on(sender, signal, owner, std::bind_front(handler, owner), module);
+        on(sender, signal, owner, std::bind_front(handler, owner), trap);
     } else {
         // clang-format off
         QObject::connect(sender, signal, owner, [=]<typename... Arguments>(const Arguments&... arguments) -> void
             requires std::invocable<const Handler&, const Arguments&...> {
-                guarded(owner, [&] { handler(arguments...); }, module);
+                guarded(owner, [&] { handler(arguments...); }, trap);
             });
         // clang-format on
     }

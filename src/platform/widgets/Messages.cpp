@@ -76,6 +76,13 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Icon icon
     return showBox(parent, text, title, icon, {Answer::Yes, Answer::No, Answer::Cancel}, preset);
 }
 
+Answer askToSaveBeforeClosing(QWidget* window) {
+    return ask(
+        window,
+        "Wilt u eventuele wijzigingen opslaan alvorens af te sluiten?\n\nDruk op Annuleren om niet af te sluiten",
+        window->windowTitle());
+}
+
 std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title, const QString& proposal) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);

@@ -30,6 +30,8 @@ bool confirmOk(QWidget* parent, const QString& text, const QString& title = {}, 
 /// Ja, Nee or Annuleren.
 Answer ask(QWidget* parent, const QString& text, const QString& title = {}, Icon icon = Icon::Question,
            Answer preset = Answer::Yes);
+/// What a card asks when it is closed with its close box: Ja saves, Nee does not, Annuleren keeps it open.
+Answer askToSaveBeforeClosing(QWidget* window);
 /// One line of text; nothing when cancelled.
 std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,
                                const QString& proposal = {});

@@ -1,6 +1,7 @@
 #include "platform/widgets/Popups.h"
 
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Layout.h"
 
 #include <QCalendarWidget>
@@ -66,6 +67,17 @@ std::optional<QDate> pickDate(QWidget* anchor, QDate start) {
     QObject::connect(calendar, &QCalendarWidget::activated, &popup, &QDialog::accept);
     if (!popup.choose(calendar->sizeHint())) return std::nullopt;
     return calendar->selectedDate();
+}
+
+QToolButton* calendarButton(const QString& name, DateBox* box) {
+    box->setCalendarPopup(false);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    QToolButton* control = iconButton(name, "calendar", "Kies de datum");
+    onClick(control, box, [box] {
+        const QDate shown = box->value();
+        if (const auto date = pickDate(box, shown.isValid() ? shown : QDate::currentDate())) box->setDate(*date);
+    });
+    return control;
 }
 
 }  // namespace bx

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/widgets/Boxes.h"
 #include "platform/widgets/Grid.h"
+
+#include <QToolButton>
 
 #include <optional>
 
@@ -14,5 +17,7 @@ std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& 
                            const Value& startKey = {}, const QString& typed = {});
 /// A calendar, in a pop-up named "MonthView1".
 std::optional<QDate> pickDate(QWidget* anchor, QDate start);
+/// A button beside a date box, which takes over its calendar.
+QToolButton* calendarButton(const QString& name, DateBox* box);
 
 }  // namespace bx

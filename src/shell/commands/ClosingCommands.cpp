@@ -58,8 +58,11 @@ std::optional<Answer> askAboutDueRuns(MdiDesktop& desktop) {
 bool wantsOverdueBackup(MdiDesktop& desktop) {
     const Context& context = desktop.context();
     const int allowed = context.ReadIniNumber("Defaults", "BackUpDagen", "7");
-    const qint64 days = lastBackup(context).daysTo(context.today());
-    return allowed != 0 && days >= allowed &&
+    const std::optional<QDate> last = lastBackup(context, context.today());
+    if (allowed == 0) return false;
+    if (!last) throw Error("De datum van de laatste backup is onleesbaar. Maak een nieuwe backup");
+    const qint64 days = last->daysTo(context.today());
+    return days >= allowed &&
            confirm(
                desktop.mainWindow(),
                QString("U heeft %1 dagen geleden voor het laatst een backup gemaakt. Wilt u dat nu doen?").arg(days),
@@ -73,7 +76,9 @@ void closeProgram(MdiDesktop& desktop, Ask ask) {
     guarded(window, [&] { closeAnyway = askAboutDueRuns(desktop); });
     if (closeAnyway == Answer::Cancel) return;
     if (closeAnyway == Answer::No) return desktop.window().run("moGenereerFinCor");
-    if (wantsOverdueBackup(desktop)) return StartBackup(desktop, Ask::No);
+    bool backUp = false;
+    guarded(window, [&] { backUp = wantsOverdueBackup(desktop); });
+    if (backUp) return StartBackup(desktop, Ask::No);
     if (ask == Ask::Yes && !closeAnyway && !confirm(window, "Wilt u afsluiten?", window->windowTitle())) return;
     if (desktop.closeAllWindows()) desktop.endProgram();
 }
@@ -97,9 +102,8 @@ void exportDatabase(MdiDesktop& desktop) {
     if (!target.endsWith("BXD", Qt::CaseInsensitive)) target += ".BXD";
     if (!desktop.sUnloadAll()) return;
     // Between transactions the file is whole, so the connection can stay open.
-    const bool exported = exportTo(context, window, target, [&] { copyFile(context.gcnMain.path(), target); });
+    if (!exportTo(context, window, target, [&] { copyFile(context.gcnMain.path(), target); })) return;
     desktop.returnToDesktop();
-    if (!exported) return;
     tell(window, "Database succesvol geëxporteerd naar " + QDir::toNativeSeparators(target) +
                      "\nU kunt dit bestand naar uw leverancier opsturen");
 }

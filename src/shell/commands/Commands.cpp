@@ -6,10 +6,13 @@ namespace bx {
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
+void addCourseCommands(MdiDesktop& desktop);
+void addPurchaseCommands(MdiDesktop& desktop);
 void addExportCommands(MdiDesktop& desktop);
 void addInvoiceCardCommands(MdiDesktop& desktop);
 void addInvoiceRunCommands(MdiDesktop& desktop);
 void addRelationsCommands(MdiDesktop& desktop);
+void addAppointmentCommands(MdiDesktop& desktop);
 void addBookingCommands(MdiDesktop& desktop);
 void addBookkeepingCommands(MdiDesktop& desktop);
 void addReportCommands(MdiDesktop& desktop);
@@ -18,10 +21,13 @@ void addCommands(MdiDesktop& desktop) {
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
     addClosingCommands(desktop);
+    addCourseCommands(desktop);
+    addPurchaseCommands(desktop);
     addExportCommands(desktop);
     addInvoiceCardCommands(desktop);
     addInvoiceRunCommands(desktop);
     addRelationsCommands(desktop);
+    addAppointmentCommands(desktop);
     addBookingCommands(desktop);
     addBookkeepingCommands(desktop);
     addReportCommands(desktop);

@@ -7,14 +7,13 @@ using Subject = CleanupStep::Subject;
 
 constexpr char IntroductionText[] =
     "Met deze functie schoont u Brelafonix op. Alle afspraken voor een bepaalde datum , cliëntkaarten die u op "
-    "'verwijderen' heeft staan en niet-courante stamgegevens kun u hier verwijderen. \nVoordat u verwijdert wordt "
-    "aangegeven welke gegevens het betreft. Indien de gegevens nog ergens aan gekoppeld zijn of in gebruik zijn dat "
-    "worden deze niet meegenomen in de opschoningsfunctie \n\nHet is aan te raden om deze functie in ieder geval uit "
-    "te "
-    "voeren na een periode beheer\n\nU wordt stap voor stap door het opschoningsproces geleid door steeds op de knop "
-    "'OK' te drukken, de gegevens worden dan daardwerkelijk verwijderd. \nU kunt een bepaalde opschoning overslaan "
-    "door "
-    "op 'overslaan' te drukken.";
+    "'verwijderen' heeft staan en niet-courante stamgegevens kun u hier verwijderen. \n"
+    "Voordat u verwijdert wordt aangegeven welke gegevens het betreft. Indien de gegevens nog ergens aan gekoppeld "
+    "zijn of in gebruik zijn dat worden deze niet meegenomen in de opschoningsfunctie \n\n"
+    "Het is aan te raden om deze functie in ieder geval uit te voeren na een periode beheer\n\n"
+    "U wordt stap voor stap door het opschoningsproces geleid door steeds op de knop 'OK' te drukken, de gegevens "
+    "worden dan daardwerkelijk verwijderd. \n"
+    "U kunt een bepaalde opschoning overslaan door op 'overslaan' te drukken.";
 constexpr char FinishedText[] =
     "U bent gereed met de opschoonfunctie. Het is aan te raden om hierna de compact functie uit te voeren";
 
@@ -22,9 +21,8 @@ QString explanationOf(const CleanupStep& step, bool empty) {
     if (step.subject == Subject::Appointments) {
         if (empty) return "Er zijn geen afspraken om te verwijderen, selecteer eventueel een andere datum.";
         return "Er zijn afspraken vóór de geselecteerde datum die u veilig uit het systeem kunt verwijderen. Ze zijn "
-               "niet gebonden aan een behandeling of dienen nog gefactureerd te worden\n\nDubbelklik op een afspraak "
-               "om "
-               "deze nog niet definitief te verwijderen";
+               "niet gebonden aan een behandeling of dienen nog gefactureerd te worden\n\n"
+               "Dubbelklik op een afspraak om deze nog niet definitief te verwijderen";
     }
     if (step.subject == Subject::Cards) {
         if (empty) {
@@ -33,8 +31,7 @@ QString explanationOf(const CleanupStep& step, bool empty) {
         }
         return "De onderstaande cliëntkaarten staan klaar om verwijderd te worden. U heeft aangegeven dat deze weg "
                "kunnne en er zijn geen gerelateerde openstaande facturen e/o afspraken meer aan deze cliënten "
-               "gekoppeld "
-               "dus u kunt ze probleemloos verwijderen";
+               "gekoppeld dus u kunt ze probleemloos verwijderen";
     }
     return QString("Onderstaande niet-actieve %1 kunt u verwijderen\n\nDubbel klik op een code om deze niet te "
                    "verwijderen. Druk op Overslaan om geen enkele code te verwijderen")

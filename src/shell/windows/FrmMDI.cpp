@@ -14,6 +14,7 @@ FrmMDI::FrmMDI() {
     setObjectName("FrmMDI");
     setWindowTitle(ProgramTitle);
     for (const MenuEntry& entry : menuTree()) addMenu(menuBar()->addMenu(entry.caption), entry, entry.hidden);
+    action("moLock")->setShortcutContext(Qt::ApplicationShortcut);  // also from a window that floats above this one
     QMenu* windows = action("MnuWindow")->menu();
     on(windows, &QMenu::aboutToShow, this, [this, windows] { listWindows(windows); });
     addToolbars();

@@ -176,9 +176,15 @@ bool MdiDesktop::sUnloadAll(WorkWindow except) {
 
 bool MdiDesktop::closeAllWindows() {
     const QScopedValueRollback switching(gblnUnloading, true);
-    // The latest first, so that the card is still there when a work window refuses.
+    // The panels and these never ask when the program ends, so they go last, once that is certain.
+    const auto asks = [](const Form* form) {
+        return !dynamic_cast<const Panel*>(form) &&
+               !QStringList{"FrmProjectCourse", "FrmPrinten", "FrmReadText"}.contains(form->objectName());
+    };
     while (!forms_.isEmpty()) {
-        if (!forms_.last()->unload(CloseReason::User)) return false;
+        // The latest first, so that the card is still there when a work window refuses.
+        const auto asking = std::find_if(forms_.rbegin(), forms_.rend(), asks);
+        if (!(asking != forms_.rend() ? (*asking)->unload(CloseReason::User) : forms_.last()->unload())) return false;
     }
     return true;
 }

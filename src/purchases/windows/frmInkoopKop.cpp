@@ -1,0 +1,46 @@
+#include "purchases/windows/frmInkoopKop.h"
+
+#include "purchases/windows/FrmInkoop.h"
+
+namespace bx {
+
+frmInkoopKop::frmInkoopKop(Desktop& desktop)
+    : Form("frmInkoopKop", "Inkopen", desktop.mainWindow()), desktop_(desktop) {
+    const auto nameOnOneLine = [](const Row& purchase) { return purchase["Naam"].toString().simplified(); };
+    MSHFlexGrid1->setColumns(
+        {{"Volgnr", "Volgnr", 65},
+         {"Datum", "Datum", 95},
+         {"Referentie", "Referentie", 170},
+         {.field = "Naam", .caption = "Naam", .width = 200, .stretch = true, .text = nameOnOneLine},
+         {"Totaal", "Totaal", 105, NumberFormat::Standard},
+         {"Status", "Status", 160}});
+    MSHFlexGrid1->setRows(listPurchases(desktop.context().gcnMain));
+    MSHFlexGrid1->setCurrentRow(0);
+
+    QPushButton* CmdSelect = button("CmdSelect", "&Open");
+    QPushButton* cmdClose = button("cmdClose", "&Sluiten");
+    setLayout(column({grow(MSHFlexGrid1), row({stretch(), CmdSelect, cmdClose})}));
+    setDefaultButton(CmdSelect);
+    setCancelButton(cmdClose);
+    setPreferredSize(900, 460);
+
+    onClick(CmdSelect, this, &frmInkoopKop::CmdSelect_Click);
+    onClick(cmdClose, this, [this] { reject(); });
+    on(MSHFlexGrid1, &Grid::rowActivated, this, &frmInkoopKop::CmdSelect_Click);
+    onEvent(MSHFlexGrid1->viewport(), QEvent::MouseButtonDblClick, [this](QEvent&) {
+        if (MSHFlexGrid1->rowCount() == 0) CmdSelect_Click();
+        return false;
+    });
+    desktop.refreshPanels();
+}
+
+void frmInkoopKop::CmdSelect_Click() {
+    if (MSHFlexGrid1->rowCount() == 0) {
+        return desktop_.setMessage(
+            "Er zijn geen inkopen om te openen. Druk eventueel op de knop Alle inkoop om de selectie aan te passen");
+    }
+    const Row& purchase = MSHFlexGrid1->rowAt(std::max(MSHFlexGrid1->currentRow(), 0));
+    FrmInkoop(desktop_.context(), this, purchase["Volgnr"].toInt()).exec();
+}
+
+}  // namespace bx

@@ -1,0 +1,291 @@
+#include "courses/rules/CourseDays.h"
+#include "courses/rules/CourseInvoicing.h"
+#include "support/Invoicing.h"
+
+namespace bx::test {
+namespace {
+
+class Courses : public Practice {
+protected:
+    /// A running course with one line of 2 x 150 at 21 %.
+    CourseNr course(const QString& name, InvoiceMethod method, const QString& nextInvoice = "2025-06-10") {
+        const CourseNr number = addCourse(context);
+        db.update("Tbl_ProjectCourse",
+                  {{"prDescription", nullIfEmpty(name)},
+                   {"prInvoiceMethod", method},
+                   {"prInvoicePeriod", 1},
+                   {"prNextInvoiceDate", nextInvoice}},
+                  {{"prID", number}});
+        db.execute("INSERT INTO Tbl_ProjectCourseProd VALUES (?, 'CURSUS', 'Les', NULL, 2, 1)", number);
+        return number;
+    }
+    void enrolled(CourseNr number, RelationNr relation, const Value& due, bool active = true, int role = 0) {
+        db.execute("INSERT INTO Tbl_ProjectCourseRel VALUES (?, ?, ?, '2025-01-01', NULL, ?, ?)", number, relation,
+                   role, due, active);
+    }
+    Window openWindow() {
+        logIn().press(Qt::Key_F6);
+        return ui.window("FrmProjectCourse");
+    }
+    Window openFirstCourse() {
+        const Window window = openWindow();
+        window.click("CmdButtonKop_0");
+        return window;
+    }
+    static void showTab(const Window& window, int tab) { window.find<QTabWidget>("SSTab1")->setCurrentIndex(tab); }
+    void expectButton(const QString& dialog, const QString& button) {
+        ui.expectDialog(dialog, [button](const Window& shown) { shown.click(button); });
+    }
+    QStringList enrolments() {
+        return rows("SELECT pcrProject, pcrRelation, pcrRelationType, pcrEndDate, pcrNextInvcoice, pcrActive FROM "
+                    "Tbl_ProjectCourseRel ORDER BY 1, 2");
+    }
+
+    RelationNr aarts = addCard("Els", "Aarts");
+    RelationNr jansen = addCard("Piet", "Jansen");
+    RelationNr zand = addCard("Wim", "Zand");
+};
+
+TEST_F(Courses, ACourseIsSetUpWithPeopleAndProducts) {
+    const Window window = openWindow();
+    ui.expectMessage("Geen cursussen aanwezig");
+    window.click("CmdButtonKop_0");
+    window.click("CmdButtonKop_1");
+    window.type("TxtFields_2", "Yoga");
+    window.click("Option1_2");
+    window.snapshot("course-invoicing");
+
+    showTab(window, 0);
+    ui.expectDialog("dFrmListview", [](const Window& cards) {
+        cards.clickTick("ListView1", 0);
+        cards.clickTick("ListView1", 1);
+        cards.click("OKButton");
+    });
+    ui.expectDialog("dFrmCourseRel", [](const Window& terms) {
+        EXPECT_FALSE(terms.isEnabled("DTPicker1_2"));
+        terms.click("OKButton");
+    });
+    window.click("CmdAdd_4");
+    window.snapshot("course-participants");
+    showTab(window, 1);
+    for (const int card : {2, 0}) {
+        ui.expectDialog("dFrmListview", [card](const Window& cards) { cards.doubleClickRow("ListView1", card); });
+        expectButton("dFrmCourseRel", "OKButton");
+        if (card == 0) ui.expectMessage("al toegevoegd was. Het betreft Aarts, Els   - rel.nr: 1");
+        window.click("CmdAdd_1");
+    }
+    EXPECT_THAT(enrolments(), ElementsAre("1|1|0||2025-06-10|1", "1|2|0||2025-06-10|1", "1|3|1|||1"));
+
+    ui.expectMessage("u heeft geen producten toegevoegd", Answer::Cancel);
+    window.click("CmdButton_0");
+    showTab(window, 3);
+    ui.expectPick("ListView1", "CURSUS");
+    ui.expectDialog("dFrmProducten", [&](const Window& line) {
+        line.type("txtDetFields_1", "1.5");
+        line.type("TxtProductcode", "WEG");
+        ui.expectMessage("Dit is geen bestaande productcode");
+        line.click("CmdOKdet");
+        line.type("TxtProductcode", "cursus");
+        line.click("CmdOKdet");
+    });
+    window.click("CmdAdd_3");
+    EXPECT_THAT(window.rows("ListView1_3"), ElementsAre("cursus|Cursusgeld|€ 150,00|keer|1,5|hoog|€ 272,25"));
+    window.click("CmdButton_0");
+    EXPECT_THAT(window.rows("MSHFlexGrid1"), ElementsAre("1|10-03-2025|Yoga||||3|Cursus|Lopend"));
+}
+
+TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidnight) {
+    QList<int> days;
+    for (const QDate date : weeklySeries({2024, 1, 3}, {2024, 1, 31}, {1, 4})) days << date.day();
+    EXPECT_THAT(days, ElementsAre(4, 8, 11, 15, 18, 22, 25, 29));
+
+    course("Yoga", InvoiceMethod::Once);
+    db.execute("INSERT INTO Tbl_ProjectCourseDates VALUES (7, 1, '2025-03-12', '23:00', '01:00', 'Zaal ''A''')");
+    const Window window = openFirstCourse();
+    showTab(window, 2);
+    expectButton("FrmAgenda", "CmdOk");
+    window.click("CmdOpen_2");
+    expectButton("FrmAgenda", "CmdOk");
+    window.click("CmdAdd_6");
+    const QStringList listed = window.rows("ListView1_2");
+    ASSERT_EQ(listed.size(), 6);
+    EXPECT_EQ(listed.first(), "7|woensdag 12-03-2025|23:00|01:00|Zaal 'A'");
+    EXPECT_EQ(listed.last(), "12|woensdag 16-04-2025|09:00|13:00|Praktijk");
+}
+
+TEST_F(Courses, OnlyTheMarkedProductLineGoesAndItsNumberIsNotRepeated) {
+    course("Yoga", InvoiceMethod::Once);
+    db.execute("INSERT INTO Tbl_ProjectCourseProd VALUES (1, 'CURSUS', 'Extra', NULL, 1, 2)");
+    const Window window = openFirstCourse();
+    showTab(window, 3);
+    window.clickRow("ListView1_3", 0);
+    ui.expectMessage("Wilt u het product CURSUS - Les uit deze cursus verwijderen?", Answer::Yes);
+    window.click("CmdDel_3");
+    ui.expectPick("ListView1", "BOEK");
+    expectButton("dFrmProducten", "CmdOKdet");
+    window.click("CmdAdd_3");
+    EXPECT_THAT(rows("SELECT pcpDetailID, pcpProductDescription FROM Tbl_ProjectCourseProd"),
+                ElementsAre("2|Extra", "3|Boek"));
+}
+
+TEST_F(Courses, SavingKeepsEndDateAndInvoiceDatesInLineWithStatusAndMethod) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-04-01");
+    enrolled(1, jansen, "2025-04-01", false);
+    const Window window = openFirstCourse();
+    const auto saved = [&] {
+        window.click("CmdButton_2");
+        return rows("SELECT prEinddatum, (SELECT group_concat(ifnull(pcrNextInvcoice, '-')) FROM Tbl_ProjectCourseRel) "
+                    "FROM Tbl_ProjectCourse")[0];
+    };
+    showTab(window, 4);
+    ui.expectDialog("dFrmDialog", [](const Window& shift) { shift.type("-7\n"); });
+    window.click("CmdAdjustInvoice");
+    window.pick("DataCombo1_0", "Afgerond");
+    EXPECT_EQ(saved(), "2025-03-10|2025-03-25,2025-04-01");
+    window.pick("DataCombo1_0", "Lopend");
+    window.click("Option1_2");
+    EXPECT_EQ(saved(), "|2025-06-10,2025-04-01");
+
+    window.type("TxtFields_10", "0");
+    ui.expectMessage("De periode moet ten minste 1 maand zijn");
+    window.click("CmdButton_0");
+    window.click("Option1_3");
+    EXPECT_EQ(saved(), "|-,-");
+}
+
+TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
+    enrolled(course("Yoga", InvoiceMethod::Once), jansen, "2025-03-17");
+    enrolled(1, aarts, "2025-03-18");
+    enrolled(1, zand, "2025-03-01", true, 1);
+    enrolled(course({}, InvoiceMethod::Periodic), jansen, "2025-01-31");
+    enrolled(course("Blad", InvoiceMethod::FixedDate, "2025-03-01"), aarts, "2025-03-01");
+    enrolled(3, jansen, "2025-03-01");
+    enrolled(3, zand, "2025-03-01");
+    enrolled(course("Los", InvoiceMethod::Manual), aarts, "2025-03-01");
+
+    const Window window = openWindow();
+    EXPECT_EQ(window.text("CmdButtonKop_3"), "Facturen maken (5)");
+    window.snapshot("course-overview");
+    ui.expectDialog("dFrmListview", [](const Window& due) {
+        due.clickHeading("ListView1", 4);
+        due.clickRow("ListView1", 4);  // leaves Zand out
+        due.click("OKButton");
+    });
+    ui.expectMessage("Genereren van de facturen", Answer::Yes);
+    expectButton("dFrmListview", "CmdButton_0");
+    ui.expectFile({});
+    ui.expectDialog("dFrmListview", [](const Window& made) {
+        EXPECT_TRUE(made.text("Label1").startsWith("De factuurvoorstellen zijn gegenereerd"));
+        made.click("CmdButton_0");
+    });
+    ui.expectFile(file("lijst.csv"));
+    expectButton("dFrmListview", "CmdButton_1");
+    const PdfPrint pdf(ui);
+    ui.expectMessage("Windows taakbalk");
+    expectButton("dFrmListview", "CancelButton");
+    window.click("CmdButtonKop_3");
+
+    EXPECT_THAT(rows("SELECT RelatieLev, DatumAanmaning, Periode, TotaalBedrag, Omschrijving FROM Tbl_FactuurKop WHERE "
+                     "Factuurnummer < 3"),
+                ElementsAre("2|2025-03-17|maart - 2025|363|Rekening betreffende Cursus : 1, Yoga, ten behoeve van "
+                            "Cursist  Jansen, Piet ",
+                            "2|2025-01-31|januari - 2025|363|Rekening betreffende Cursus : 2, , ten behoeve van "
+                            "Cursist  Jansen, Piet \r\nPeriode 31-01-2025 tot 28-02-2025"));
+    EXPECT_THAT(
+        rows("SELECT pcrNextInvcoice FROM Tbl_ProjectCourseRel WHERE pcrProject < 4 ORDER BY pcrProject, pcrRelation"),
+        ElementsAre("2025-03-18", "", "2025-03-01", "2025-02-28", "2025-04-01", "2025-04-01", "2025-03-01"));
+    EXPECT_TRUE(holds(pdf.text(), {"Blad", "Aarts", "Yoga", "Jansen", "€ 363,00"}));
+    EXPECT_FALSE(pdf.text().contains("Zand"));
+    EXPECT_TRUE(
+        decodeText(readFile(file("lijst.csv"))).contains("\r\n17-03-2025;1;Yoga;2;Jansen, Piet ;01-01-2025;€ 363,00;"));
+
+    // Catching up on Zand must not move the course a second time.
+    invoiceEnrolments(context, dueEnrolments(db, Today));
+    EXPECT_EQ(readCourse(db, 3).nextInvoice, QDate(2025, 4, 1));
+}
+
+TEST_F(Courses, ARunThatFailsMakesNothingAndMovesNothing) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-03-01");
+    enrolled(course("Drie codes", InvoiceMethod::Periodic), aarts, "2025-03-01");
+    db.executeScript(
+        "UPDATE Tbl_BTW SET Percentage = 6 WHERE Soort = 'geen';"
+        "INSERT INTO Tbl_ProjectCourseProd VALUES (2, 'BOEK', '', NULL, 1, 2), (2, 'BEH', '', NULL, 1, 3)");
+    expectButton("dFrmListview", "OKButton");
+    ui.expectMessage("Genereren van de facturen", Answer::Yes);
+    ui.expectMessage("meer dan 2 btw codes");
+    openWindow().click("CmdButtonKop_3");
+    EXPECT_EQ(count("Tbl_FactuurKop") + count("Tbl_ProjectCourseInvoice"), 0);
+    EXPECT_THAT(enrolments(), ElementsAre("1|1|0||2025-03-01|1", "2|1|0||2025-03-01|1"));
+}
+
+TEST_F(Courses, TickedParticipantsGetAnIncidentalProposalAndEverybodyAMail) {
+    enrolled(course("Yoga & rust", InvoiceMethod::Once), aarts, "2025-05-01", false);
+    enrolled(1, jansen, "2025-05-01");
+    enrolled(1, zand, {}, true, 1);
+    db.execute(
+        "INSERT INTO Tbl_AdressenTel VALUES (1, 'els@x.example', ''), (3, 'wim@x.example', ''), (2, '030-1', '')");
+    const Window window = openFirstCourse();
+    window.clickRow("ListView1_0", 1);
+    ui.expectMessage("een factuurvoorstel aanmaken?", Answer::Yes);
+    expectButton("FrmFactuurvoorstel", "cmdUpdate");
+    window.click("CmdButton_3");
+    EXPECT_THAT(rows("SELECT RelatieLev, Omschrijving, Periode, TotaalBedrag FROM Tbl_FactuurKop"),
+                ElementsAre("2|Rekening cursus 1 - Yoga & rust t.b.v. Jansen, Piet |maart-2025|363"));
+    EXPECT_TRUE(window.rows("ListView1_0")[1].contains("|Factuurvoorstel|01-05-2025|"));
+    EXPECT_EQ(context.gintAdresnummer, aarts);
+
+    expectButton("frmAdreslabel", "CmdMail_1");
+    window.click("CmdButton_4");
+    EXPECT_EQ(ui.openedLinks().value(0).toEncoded(),
+              "mailto:els@x.example;wim@x.example;?subject=Betreft%3A%20cursus%20Yoga%20%26%20rust");
+}
+
+TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
+    course("Yoga", InvoiceMethod::Periodic);
+    enrolled(course("Tai chi", InvoiceMethod::Once), aarts, {}, false);
+    db.execute(
+        "INSERT INTO Tbl_Project (ClientID, StartDatum, Status, Diagnosecode) VALUES (1, '2025-01-05', 9, 'ALG')");
+    logIn().trigger("moView_8");
+    const Window panel = ui.window("FrmProjectKop");
+    expectButton("dFrmDialog", "CmdAction_2");
+    ui.expectDialog("dFrmListview", [](const Window& courses) { courses.doubleClickRow("ListView1", 0); });
+    expectButton("dFrmCourseRel", "OKButton");
+    panel.click("CmdControlButton_2");
+    EXPECT_THAT(panel.rows("MSHFlexGrid1"),
+                ElementsAre("|1|05-01-2025|ALG|Afgerond", "|1|10-03-2025||Actief", "|2|01-01-2025||Gestopt"));
+    panel.snapshot("course-panel");
+
+    // The close box leaves the open course as it is, and OK does not bring a stopped enrolment back.
+    ui.expectDialog("dFrmDialog", [](const Window& question) { question.close(); });
+    panel.doubleClickRow("MSHFlexGrid1", 2);
+    EXPECT_EQ(ui.window("FrmProjectCourse").text("TxtFields_2"), "Yoga");
+    expectButton("dFrmDialog", "CmdAction_1");
+    expectButton("dFrmCourseRel", "OKButton");
+    panel.click("CmdControlButton_0");
+
+    panel.clickRow("MSHFlexGrid1", 1);
+    expectButton("dFrmDialog", "CmdAction_2");
+    expectButton("dFrmDialog", "CmdAction_0");
+    ui.expectDialog("dFrmCourseRel", [](const Window& terms) {
+        terms.click("Check1");
+        terms.click("OKButton");
+    });
+    panel.press(Qt::Key_Delete);
+    EXPECT_THAT(enrolments(), ElementsAre("1|1|0|2025-03-10|2025-03-10|0", "2|1|0|||0"));
+
+    ui.expectMessage("Projectkaart met nummer 1 en startdatum 05-01-2025", Answer::Yes);
+    panel.click("CmdControlButton_1");
+    expectButton("dFrmDialog", "CmdAction_1");
+    panel.click("CmdControlButton_1");
+    EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("|2|01-01-2025||Gestopt"));
+    panel.click("Option2_0");
+    panel.click("CmdControlButton_1");
+    panel.click("CmdControlButton_0");
+    EXPECT_EQ(ui.window("FrmMDI").text("LblMessage"), "Er zijn geen Projecten/Cursussen/Abonnementen om te openen");
+
+    ui.window("FrmMDI").trigger("MoSluiten");
+    EXPECT_TRUE(ended) << "the course window asks nothing when the program ends";
+}
+
+}  // namespace
+}  // namespace bx::test
