@@ -25,8 +25,9 @@ INSERT INTO lkp_Aanspreek VALUES
 -- The choices for Geslacht in the master-data editor.
 INSERT INTO scrStamList VALUES (5, ''), (5, 'M'), (5, 'V');
 
+-- Code 0 has no text: the address card passes by the related person while the kind is blank.
 INSERT INTO Lkp_Koppel VALUES
-    (0, 'Geen',           ''),
+    (0, '',               ''),
     (1, 'Partner',        'en'),
     (2, 'Gezinslid',      'en'),
     (3, 'Contactpersoon', 't.a.v.');

@@ -45,12 +45,12 @@ SELECT 'uTblDiagnose',
 INSERT INTO scrUpdateRelations (relMaster, relRefusal, relTable, relColumn)
 SELECT 'Tbl_FinProducten',
     'U kunt dit product niet verwijderen omdat deze nog wordt gebruikt in openstaande facturen', * FROM (VALUES
-    ('Tbl_FactuurDetail', 'Productcode'),
-    ('Tbl_ProjectCourseProd', 'pcpProductcode'));
+    ('Tbl_FactuurDetail', 'Productcode'));
 
 INSERT INTO scrUpdateRelations (relMaster, relRefusal, relTable, relColumn)
 SELECT 'Tbl_FinProducten', NULL, * FROM (VALUES
     ('Tbl_ConsultDetail', 'ConsultCode'),
+    ('Tbl_ProjectCourseProd', 'pcpProductcode'),
     ('Tbl_InkoopDetail', 'IDProductcode'));
 
 INSERT INTO scrUpdateRelations (relMaster, relRefusal, relTable, relColumn)

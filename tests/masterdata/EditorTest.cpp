@@ -232,11 +232,17 @@ TEST_F(MasterData, AnUnlockEndsWithItsRow) {
     EXPECT_THAT(rows("SELECT fpBTWcode FROM Tbl_FinProducten WHERE Productcode = 'BOEK'"), ElementsAre("laag"));
 }
 
+TEST_F(MasterData, TheAccessKeyOfOkGoesBeforeThatOfTheMenu) {
+    editor.type("Txt_1", "Sessie");
+    editor.press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_THAT(rows("SELECT Omschrijving FROM Tbl_FinProducten WHERE Productcode = 'BEH'"), ElementsAre("Sessie"));
+}
+
 TEST_F(MasterData, ARowInUseIsNotDeleted) {
     db.executeScript(
         "INSERT INTO tbl_PraktijkAdres (AgendacodePt) VALUES ('Zuid');"
         "INSERT INTO Tbl_ProjectCourse (prStatus, prFiliaal) VALUES (2, 'zuid');"
-        "INSERT INTO Tbl_ProjectCourseProd (pcpProject, pcpDetailID, pcpProductcode) VALUES (1, 1, 'CURSUS');"
+        "INSERT INTO Tbl_ProjectCourseProd (pcpProject, pcpDetailID, pcpProductcode) VALUES (1, 1, 'BOEK');"
         "INSERT INTO Tmp_FinBoekingen (tfbDagboek, FiliaalBk, Rek1) VALUES (2, 'Zuid', 1810);"
         "INSERT INTO Tbl_FactuurKop (Factuurnummer, Statusnr) VALUES (1, 10), (2, 99);"
         "INSERT INTO Tbl_FactuurDetail (factuurnummerD, DetailID, Productcode) VALUES (1, 1, 'BEH'), (2, 1, 'BOEK');"
@@ -244,7 +250,6 @@ TEST_F(MasterData, ARowInUseIsNotDeleted) {
     const std::array<QString, 3> refused[] = {
         {"Producten en diensten", "CONSULT", "probeer het nog eens\nOm dit item inactief te maken"},
         {"Producten en diensten", "BEH", "openstaande facturen\nOm dit item"},
-        {"Producten en diensten", "CURSUS", "U kunt dit product niet verwijderen"},
         {"Behandelstatussen", "2", "behandelstatus niet verwijderen"},
         {"Dagboeken", "2", "gebruikt is bij boekingen"},
         {"Praktijkadressen", "Zuid",
@@ -262,7 +267,7 @@ TEST_F(MasterData, ARowInUseIsNotDeleted) {
         EXPECT_EQ(editor.rows("MSHFlexGrid1"), before);
     }
 
-    // Closed invoices and archives protect nothing.
+    // Only open invoices protect a product, and archives protect nothing.
     for (const auto& [screen, name] : Typed{{"Producten en diensten", "BOEK"}, {"Behandelstatussen", "8"}}) {
         goTo(screen, name);
         ui.expectMessage("Wilt u " + name + " verwijderen?", Answer::No);

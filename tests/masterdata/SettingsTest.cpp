@@ -106,6 +106,12 @@ TEST_F(Settings, OkStoresEachSettingInTheFormThatItsReadersExpect) {
     EXPECT_TRUE(again.isChecked("Option1_1") && again.isChecked("Option2_2") && again.isChecked("Check3"));
 }
 
+TEST_F(Settings, CtrlTabTurnsThePages) {
+    const Window window = open();
+    window.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.focused(), "TxtFactuur_3");
+}
+
 TEST_F(Settings, TheCloseBoxAsksAndTheCardReturnsToItsRelation) {
     addCard("Anna", "Aalders");
     const RelationNr zwart = addCard("Piet", "Zwart");

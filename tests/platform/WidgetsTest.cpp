@@ -40,6 +40,19 @@ TEST_F(Widgets, ABoxIsLeftForAnotherControlOrAButtonButNotForADialogOrCancel) {
     EXPECT_THAT(events, ElementsAre("cancel", "left", "ok 1.5", "left"));
 }
 
+TEST_F(Widgets, TheEnterThatClosesAListDoesNotPressOk) {
+    kind->setTexts({"een", "twee"});
+    window.focus("kind");
+    kind->showPopup();
+    kind->hidePopup();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(kind, &enter);
+    EXPECT_THAT(events, testing::Not(testing::Contains("ok 0")));
+
+    window.press(Qt::Key_Return);
+    EXPECT_THAT(events, testing::Contains("ok 0"));
+}
+
 TEST_F(Widgets, AFailingHandlerIsReportedOnceAndTheInputStays) {
     window.type("amount", "1-2");
     ui.expectMessage("'1-2' is geen geldig getal\nModule: CmdOk");

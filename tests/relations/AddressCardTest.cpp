@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
 
 namespace bx::test {
 namespace {
@@ -21,9 +20,8 @@ TEST_F(EmptyPractice, TheFirstCardIsEnteredFromTheKeyboard) {
     card.click("CmdAdd");
     card.snapshot("frmAdres-new");
     EXPECT_FALSE(card.isVisible("FraTelefoon"));
-    card.type("Anna Maria\nvan\nDijk\n\n\n29-x2/2000\n\n\n\n\n\n\n\n\n\nLaan 1\n1000 AA\nEde\n");
+    card.type("Anna Maria\nvan\nDijk\n\n\n29-x2/2000\n\nLaan 1\n1000 AA\nEde\n");
     card.press(Qt::Key_K, Qt::AltModifier);
-    QTest::qWait(150);  // an access key holds the button down for a moment
 
     EXPECT_THAT(rows("SELECT VOORNAAM, initiaal, VOEG, ACHTERNAAM, GebDag, GebMnd, GebJr, ADRES, PLAATS, LAND IS NULL, "
                      "Filiaal, opnemen, Formeel, Verwijderen FROM Tbl_ADRES"),

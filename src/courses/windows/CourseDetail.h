@@ -56,7 +56,7 @@ private:
     DateBox* end_ = new DateBox("DTPicker1_0");
     const std::array<QRadioButton*, 2> OptType{option("OptType_0", "Cursus"), option("OptType_1", "Abonnement")};
 
-    QTabWidget* SSTab1 = named("SSTab1", new QTabWidget);
+    QTabWidget* SSTab1 = tabWidget("SSTab1");
     const ShownCourse shownCourse_ = [this] { return shown(); };
     EnrolmentList* participants_ = new EnrolmentList(context_, shownCourse_, Role::Participant);
     EnrolmentList* teachers_ = new EnrolmentList(context_, shownCourse_, Role::Teacher);

@@ -45,7 +45,7 @@ private:
 
     DateBox* TxtDate = new DateBox("TxtFields_1");
     QToolButton* CmdGetDate = calendarButton("CmdGetDate", TxtDate);
-    QTabWidget* SSTab1 = named("SSTab1", new QTabWidget);
+    QTabWidget* SSTab1 = tabWidget("SSTab1");
     DueStepsTab* dueTab_ = new DueStepsTab;
     RunHistoryTab* historyTab_ = new RunHistoryTab;
     Grid* MSHFlexGrid1 = new Grid("MSHFlexGrid1");

@@ -1,14 +1,12 @@
 #include "masterdata/windows/FrmStamDefaults.h"
 
-#include <QTabWidget>
-
 namespace bx {
 
 FrmStamDefaults::FrmStamDefaults(Desktop& desktop)
     : Form("FrmStamDefaults", "Standaard instellingen", desktop.mainWindow()),
       desktop_(desktop),
       context_(desktop.context()) {
-    QTabWidget* tabs = named("SSTab1", new QTabWidget);
+    QTabWidget* tabs = tabWidget("SSTab1");
     tabs->addTab(invoiceCard_, "Factuurscherm ");
     tabs->addTab(invoiceLayout_, "Factuur lay-out");
     tabs->addTab(appointmentsTab(context_, fields_), "Afspraken ");

@@ -2,10 +2,14 @@
 
 #include "platform/Error.h"
 #include "platform/Text.h"
+#include "platform/widgets/Guard.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStylePainter>
+#include <QTimer>
 
 namespace bx {
 namespace {
@@ -197,8 +201,30 @@ const Row* PickList::current() const {
     return currentIndex() >= 0 && currentIndex() < rows_.size() ? &rows_[currentIndex()] : nullptr;
 }
 
+void PickList::hidePopup() {
+    justClosed_ = view()->isVisible();
+    QTimer::singleShot(0, this, [this] { justClosed_ = false; });
+    QComboBox::hidePopup();
+}
+
+void PickList::paintEvent(QPaintEvent* event) {
+    if (!readOnly_) return QComboBox::paintEvent(event);
+    // Locked, it looks like a locked text box: grey, and without an arrow that invites a click.
+    QStylePainter painter(this);
+    QStyleOptionFrame box;
+    box.initFrom(this);
+    box.lineWidth = 1;
+    painter.drawPrimitive(QStyle::PE_PanelLineEdit, box);
+    painter.drawItemText(rect().adjusted(4, 0, -2, 0), Qt::AlignVCenter, palette(), isEnabled(), currentText(),
+                         QPalette::Text);
+}
+
 bool PickList::event(QEvent* event) {
     const QEvent::Type type = event->type();
+    // The Enter that picks an entry can arrive once more when the list has closed; it must not also press OK.
+    if (type == QEvent::KeyPress && std::exchange(justClosed_, false) && isEnter(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     const bool isClick = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool isKey = type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab &&
                        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Backtab;

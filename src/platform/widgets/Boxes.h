@@ -125,17 +125,21 @@ public:
     const Row* current() const;
     const RowSet& rows() const { return rows_; }
 
+    void hidePopup() override;
+
 signals:
     void picked();
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     RowSet rows_;
     QString keyColumn_;
     Value unlistedKey_;
     bool readOnly_ = false;
+    bool justClosed_ = false;
     bool filling_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -57,6 +58,17 @@ QLineEdit* passwordBox(const QString& name) {
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet("lineedit-password-character: 42");  // "*"
     return box;
+}
+
+QTabWidget* tabWidget(const QString& name) {
+    QTabWidget* tabs = named(name, new QTabWidget);
+    const auto turnOn = [tabs](QKeyCombination key, int step) {
+        const auto turn = [=] { tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count()); };
+        new QShortcut(key, tabs, tabs, turn);
+    };
+    turnOn(Qt::CTRL | Qt::Key_Tab, 1);
+    turnOn(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+    return tabs;
 }
 
 QProgressBar* progressBar(const QString& name) {

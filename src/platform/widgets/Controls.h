@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace bx {
@@ -30,6 +31,8 @@ QRadioButton* option(const QString& name, const QString& caption);
 /// A `maxLength` of 0 sets no limit.
 QLineEdit* textBox(const QString& name, int maxLength = 0);
 QLineEdit* passwordBox(const QString& name);
+/// Ctrl+Tab and Ctrl+Shift+Tab turn its pages, also on the desktop, which otherwise keeps those keys for its windows.
+QTabWidget* tabWidget(const QString& name);
 /// Hidden until it is needed.
 QProgressBar* progressBar(const QString& name);
 

@@ -32,6 +32,14 @@ bool isUsable(const QAbstractButton* button) {
     return button && button->isVisible() && button->isEnabled();
 }
 
+QAbstractButton* buttonWithAccessKey(const QWidget& form, const QKeyEvent& key) {
+    if (key.modifiers() != Qt::AltModifier) return nullptr;
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (isUsable(button) && button->shortcut() == QKeySequence(key.keyCombination())) return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -147,8 +155,17 @@ bool Form::previewKey(const QKeyEvent& key) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != focusWidget() || watched == this) return false;
-    return previewKey(static_cast<QKeyEvent&>(*event));
+    const bool isPress = event->type() == QEvent::KeyPress;
+    if (!isPress && event->type() != QEvent::ShortcutOverride) return false;
+    if (watched != focusWidget() || watched == this) return false;
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    // On the desktop a window's own access keys go before those of the menu bar, where Qt would take turns.
+    if (QAbstractButton* button = isWindow() ? nullptr : buttonWithAccessKey(*this, key)) {
+        event->accept();
+        if (isPress) button->click();
+        return true;
+    }
+    return isPress && previewKey(key);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -2,8 +2,6 @@
 
 #include "relations/rules/Cards.h"
 
-#include <QScopedValueRollback>
-
 namespace bx {
 namespace {
 
@@ -90,15 +88,14 @@ void PersonPanel::fillInitials() {
 }
 
 void PersonPanel::checkDatePart(QLineEdit* box, int maximum, const QString& complaint) {
-    if (!fields_.isEditing() || goingBack_ || box->text().toInt() <= maximum) return;
+    if (!fields_.isEditing() || box->text().toInt() <= maximum) return;
     tell(this, complaint);
-    const QScopedValueRollback back(goingBack_, true);
-    box->setFocus();
+    Form::of(box)->returnTo(box);
     box->selectAll();
 }
 
 void PersonPanel::checkDate() {
-    if (!fields_.isEditing() || goingBack_ || year_->text().isEmpty()) return;
+    if (!fields_.isEditing() || year_->text().isEmpty()) return;
     if (isExistingDate(day_->text(), month_->text(), year_->text())) return;
     emit impossibleDate(
         QString("%1 / %2 / %3 is geen geldige datum!").arg(day_->text(), month_->text(), year_->text()));

@@ -34,7 +34,6 @@ private:
     QLineEdit* day_;
     QLineEdit* month_;
     QLineEdit* year_;
-    bool goingBack_ = false;  // to a refused date part, which must not set off the check of its neighbour
 };
 
 }  // namespace bx

@@ -8,12 +8,8 @@ namespace {
 constexpr char SwapCaption[] = "Wissel adressen om";
 
 QLayout* endLayout(QLineEdit* number, MemoBox* description) {
-    for (QWidget* box : std::initializer_list<QWidget*>{number, description}) {
-        setLocked(box, true);
-        box->setFocusPolicy(Qt::ClickFocus);
-    }
     description->setMinimumWidth(250);
-    return column({row({new QLabel("Adresnummer "), narrow(number, 7), stretch()}), description});
+    return column({row({new QLabel("Adresnummer "), shownOnly(narrow(number, 7)), stretch()}), shownOnly(description)});
 }
 
 }  // namespace
