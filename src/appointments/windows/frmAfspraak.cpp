@@ -84,12 +84,7 @@ QLayout* frmAfspraak::buttonsLayout() {
     QPushButton* cmdAdd = button("cmdAdd", "&Nieuwe Afspraak");
     QPushButton* CmdCopy = button("CmdCopy", "Kopieer afspraak");
     QPushButton* cmdCancel = button("cmdCancel", "&Annuleren");
-    const auto add = [this] {
-        if (sSaveAfspraak() && guarded(
-                                   this, [this] { sAddNew(); }, "AddNew"))
-            offerPlanner();
-    };
-    onClick(cmdAdd, this, add);
+    onClick(cmdAdd, this, &frmAfspraak::CmdAdd_Click);
     onClick(CmdCopy, this, &frmAfspraak::CmdCopy_Click);
     onClick(cmdClose, this, [this] {
         if (sSaveAfspraak()) accept();
@@ -179,6 +174,11 @@ void frmAfspraak::move(Move move) {
     const int target = positionAfter(move, position, static_cast<int>(appointments_.size()));
     if (target == position && (move == Move::Previous || move == Move::Next)) QApplication::beep();
     showStored(appointments_.at(target));
+}
+
+void frmAfspraak::CmdAdd_Click() {
+    if (!sSaveAfspraak()) return;
+    if (guarded(this, [this] { sAddNew(); }, {{}, "\nModule AddNew\nStep: 0"})) offerPlanner();
 }
 
 void frmAfspraak::CmdCopy_Click() {

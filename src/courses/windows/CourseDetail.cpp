@@ -81,7 +81,7 @@ void CourseDetail::open(CourseNr course) {
     OptType.at(static_cast<size_t>(stored_.kind))->setChecked(true);
     invoicing_->fill(stored_);
     showKind();
-    subSetDtpicker();
+    showEndDate(!openedRunning_);
     for (CourseList* list : std::array<CourseList*, 4>{participants_, teachers_, days_, products_})
         list->subSetListview();
 }
@@ -110,11 +110,17 @@ void CourseDetail::showKind() {
     SSTab1->setTabText(SSTab1->indexOf(days_), words.dates);
 }
 
+void CourseDetail::showEndDate(bool shown) {
+    endLabel_->setVisible(shown);
+    end_->setVisible(shown);
+}
+
 void CourseDetail::subSetDtpicker() {
     const bool running = isRunningStatus(context_.gcnMain, status_->key());
-    endLabel_->setVisible(!running);
-    end_->setVisible(!running);
+    showEndDate(!running);
     if (running != openedRunning_) end_->setValue(running ? QDate() : context_.today());
+    // A course that is stopped again needs its end date back: without one it would go on being invoiced.
+    if (!running && !end_->value().isValid()) end_->setValue(stored_.end.isValid() ? stored_.end : context_.today());
 }
 
 void CourseDetail::pickBranch() {
