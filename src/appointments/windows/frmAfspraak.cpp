@@ -52,17 +52,15 @@ frmAfspraak::frmAfspraak(Desktop& desktop, QWidget* parent, std::optional<Appoin
 QWidget* frmAfspraak::basicsPanel() {
     QPushButton* CmdWisselNaam =
         button("CmdWisselNaam", "Wissel Naam", "Wissel tussen de cliënt, de cliënt en de partner of alleen de partner");
-    QToolButton* CmdShowPraktijk = iconButton("CmdShowPraktijk", "list", "Kies een praktijk");
+    QToolButton* CmdShowPraktijk = iconButton("CmdShowPraktijk", "down", "Kies een praktijk");
     onClick(CmdWisselNaam, this, &frmAfspraak::cycleName);
     onClick(CmdShowPraktijk, this, &frmAfspraak::pickBranch);
     onClick(CmdPlanner, this, &frmAfspraak::CmdPlanner_Click);
-    for (MemoBox* box : {client_, location_}) {
-        box->setFixedHeight(box->sizeHint().height());
-        onKey(box, [box](const QKeyEvent& key) {
-            if (isEnter(key)) moveOn(box);
-            return isEnter(key);
-        });
-    }
+    for (MemoBox* box : {client_, location_}) box->setFixedHeight(box->sizeHint().height());
+    enterLeadsTo(relation_, client_);
+    enterLeadsTo(client_, times_);
+    enterLeadsTo(branch_, location_);
+    enterLeadsTo(location_, subject_);
     setLocked(branch_, true);
     relation_->setReadOnly(true);
     setBackColor(relation_, bgr(LightYellow));

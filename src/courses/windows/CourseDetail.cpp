@@ -44,17 +44,19 @@ void CourseDetail::layOut() {
     SSTab1->addTab(products_, "Producten");
     SSTab1->addTab(invoicing_, "Facturatie");
 
+    QHBoxLayout* fields = row({
+        grow(form({{"Volgnummer", row({number_, panel("FraType", row({OptType[0], OptType[1]})), stretch()})},
+                   {"Naam", name_},
+                   {"Beschrijving", description_}}),
+             3),
+        grow(form({{"Startdatum", row({start_, calendarButton("CmdGetDate_0", start_), stretch(), endLabel_, end_})},
+                   {"Status", status_},
+                   {"Categorie", category_},
+                   {"Filiaal", row({branch_, CmdShowPraktijk})}}),
+             2),
+    });
     setLayout(column({
-        row({grow(form({{"Volgnummer", row({number_, panel("FraType", row({OptType[0], OptType[1]})), stretch()})},
-                        {"Naam", name_},
-                        {"Beschrijving", description_}}),
-                  3),
-             grow(form({{"Startdatum",
-                         row({start_, calendarButton("CmdGetDate_0", start_), stretch(), endLabel_, end_})},
-                        {"Status", status_},
-                        {"Categorie", category_},
-                        {"Filiaal", row({branch_, CmdShowPraktijk})}}),
-                  2)}),
+        fields,
         grow(SSTab1),
         panel("PicButtons",
               row({command(3, "Incidenteel Factureren", "Aanmaken eenmalige factuur ", &CourseDetail::invoiceTicked),
@@ -63,7 +65,7 @@ void CourseDetail::layOut() {
                    command(0, "Opslaan && sluiten", "Bewaren en afsluiten", &CourseDetail::saveAndClose),
                    command(1, "&Annuleren", "Afsluiten zonder bewaren", &CourseDetail::cancel)})),
     }));
-    layout()->itemAt(0)->layout()->setSpacing(20);
+    fields->insertSpacing(1, 14);
     setFocusProxy(name_);
 }
 
