@@ -134,6 +134,15 @@ TEST_F(Appointments, TimesFollowEachOtherAndOnlyATimedQuantityFollowsThem) {
     EXPECT_THAT(stored("TijdConsult, Eindtijd, AantalEenh, Duur, AantalPer"), ElementsAre("09:00|11:00|120|0|1"));
 }
 
+TEST_F(Appointments, EnterWalksThroughTheFieldsWithoutPressingAButton) {
+    add(Today, {14, 0}, {{"Duur", false}});
+    onCard([&](Window card) {
+        card.type("\n930\n50\n\n\n\nIntake");
+        card.click("cmdClose");
+    });
+    EXPECT_THAT(stored("TijdConsult, Eindtijd, Doelstelling"), ElementsAre("09:30|10:20|Intake"));
+}
+
 TEST_F(Appointments, ABadTimeIsRefusedOnceAndNeverBlocksCancelling) {
     add(Today, {14, 0});
     onCard([&](Window card) {

@@ -153,6 +153,16 @@ TEST_F(Courses, SavingKeepsEndDateAndInvoiceDatesInLineWithStatusAndMethod) {
     EXPECT_EQ(saved(), "|-,-");
 }
 
+TEST_F(Courses, ACourseThatIsStoppedAgainGetsItsEndDateBack) {
+    course("Yoga", InvoiceMethod::Periodic);
+    db.execute("UPDATE Tbl_ProjectCourse SET prStatus = 9, prEinddatum = '2025-03-14'");
+    const Window window = openFirstCourse();
+    window.pick("DataCombo1_0", "Lopend");
+    window.pick("DataCombo1_0", "Afgerond");
+    window.click("CmdButton_0");
+    EXPECT_EQ(readCourse(db, 1).end, QDate(2025, 3, 14));
+}
+
 TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     enrolled(course("Yoga", InvoiceMethod::Once), jansen, "2025-03-17");
     enrolled(1, aarts, "2025-03-18");
@@ -238,6 +248,38 @@ TEST_F(Courses, TickedParticipantsGetAnIncidentalProposalAndEverybodyAMail) {
     window.click("CmdButton_4");
     EXPECT_EQ(ui.openedLinks().value(0).toEncoded(),
               "mailto:els@x.example;wim@x.example;?subject=Betreft%3A%20cursus%20Yoga%20%26%20rust");
+}
+
+TEST_F(Courses, AnIncidentalProposalWithoutProductsAsksForItsLine) {
+    enrolled(course("Los", InvoiceMethod::Manual), jansen, {});
+    db.execute("DELETE FROM Tbl_ProjectCourseProd");
+    const Window window = openFirstCourse();
+    window.clickTick("ListView1_0", 0);
+    ui.expectMessage("een factuurvoorstel aanmaken?", Answer::Yes);
+    ui.expectMessage("U heeft geen productcode ingevoerd bij de cursus of abonnement");
+    ui.expectPick("ListView1", "BOEK");
+    ui.expectDialog("FrmFactuurvoorstel", [](const Window& card) {
+        card.click("CmdOKdet");
+        card.click("cmdUpdate");
+    });
+    window.click("CmdButton_3");
+    EXPECT_THAT(rows("SELECT pciClientID, Productcode FROM Tbl_ProjectCourseInvoice "
+                     "JOIN Tbl_FactuurDetail ON factuurnummerD = pciInvoiceID"),
+                ElementsAre("2|BOEK"));
+}
+
+TEST_F(Courses, EnrolledAgainAFormerParticipantReturnsOnlyWhenTheUserAgrees) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, {}, false);
+    db.execute("UPDATE Tbl_ProjectCourseRel SET pcrEndDate = '2025-02-01'");
+    const Window window = openFirstCourse();
+    for (const auto& [answer, stored] :
+         {std::pair{Answer::No, "1|1|0|2025-02-01||0"}, {Answer::Yes, "1|1|0||2025-03-10|1"}}) {
+        ui.expectDialog("dFrmListview", [](const Window& cards) { cards.doubleClickRow("ListView1", 0); });
+        expectButton("dFrmCourseRel", "OKButton");
+        ui.expectMessage("Wilt u deze weer actief maken?", answer);
+        window.click("CmdAdd_0");
+        EXPECT_THAT(enrolments(), ElementsAre(stored));
+    }
 }
 
 TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {

@@ -2,6 +2,13 @@
 
 namespace bx {
 
+void enterLeadsTo(QWidget* box, QWidget* next) {
+    onKey(box, [next](const QKeyEvent& key) {
+        if (isEnter(key)) next->setFocus(Qt::TabFocusReason);
+        return isEnter(key);
+    });
+}
+
 AppointmentTimes::AppointmentTimes(QWidget* planner) {
     QToolButton* CmdGetDate = iconButton("CmdGetDate", "calendar", "Kies een datum");
     QPushButton* addHour = narrow(button("CmdAddTime_0", "+60"), 4);
@@ -16,6 +23,8 @@ AppointmentTimes::AppointmentTimes(QWidget* planner) {
     setFocusProxy(dateBox_);
     setLocked(dateBox_, true);
     end_->setAlignment(start_->alignment());
+    enterLeadsTo(dateBox_, start_);
+    enterLeadsTo(duration_, end_);
 
     onClick(CmdGetDate, this, [this] { setDate(pickDate(dateBox_, date_).value_or(date_)); });
     onClick(addHour, this, [this] { addTime(60); });

@@ -5,6 +5,9 @@
 
 namespace bx {
 
+/// Enter in the box goes to `next`, past the buttons between them, which a second Enter would press.
+void enterLeadsTo(QWidget* box, QWidget* next);
+
 /// When an appointment is: its date, and a start, duration and end that follow each other.
 class AppointmentTimes : public QWidget {
     Q_OBJECT

@@ -55,7 +55,7 @@ QLayout* FrmAfspraakKop::buttonsLayout() {
     onClick(CmdDelete, this, &FrmAfspraakKop::CmdDelete_Click);
     onClick(Cmd_Factuur, this, &FrmAfspraakKop::Cmd_Factuur_Click);
     onClick(CmdCollectiveInvoice, this, [this] { invoiceCollectively(desktop_, this); });
-    onClick(CmdNew, this, [this] { frmAfspraak(desktop_, desktop_.mainWindow(), std::nullopt).exec(); });
+    onClick(CmdNew, this, &FrmAfspraakKop::CmdNew_Click);
     return row({CmdSelect, CmdDelete, Cmd_Factuur, CmdCollectiveInvoice, stretch(),
                 panel("PicShow", row({label("Label1", "Toon"), onlyCurrent_})), CmdNew});
 }
@@ -79,6 +79,11 @@ void FrmAfspraakKop::CmdSelect_Click() {
                                    "de selectie aan te passen");
     }
     frmAfspraak(desktop_, desktop_.mainWindow(), selected()).exec();
+}
+
+void FrmAfspraakKop::CmdNew_Click() {
+    if (context_.gintAdresnummer == 0) return desktop_.setMessage("Maak eerst een cliëntkaart aan");
+    frmAfspraak(desktop_, desktop_.mainWindow(), std::nullopt).exec();
 }
 
 void FrmAfspraakKop::CmdDelete_Click() {

@@ -18,6 +18,7 @@ private:
     QLayout* buttonsLayout();
     std::optional<AppointmentNr> selected() const;
     void CmdSelect_Click();
+    void CmdNew_Click();
     void CmdDelete_Click();
     void Cmd_Factuur_Click();
 

@@ -64,6 +64,7 @@ FrmAgenda::FrmAgenda(QWidget* parent, Database& db, Mode mode, const Plan& propo
     on(Combo1, &PickList::picked, this, &FrmAgenda::sFillSchedule);
     for (QCalendarWidget* view : {MonthView1, MonthView2}) {
         on(view, &QCalendarWidget::clicked, this, [CmdOk] { CmdOk->setFocus(); });
+        on(view, &QCalendarWidget::activated, this, [CmdOk] { CmdOk->setFocus(); });
     }
     const auto followOn = [this](int position) { setStart(MSHFlexGrid1->rowAt(position)["Tot"].toTime()); };
     on(MSHFlexGrid1, &Grid::rowClicked, this, followOn);

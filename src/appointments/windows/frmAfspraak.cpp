@@ -52,17 +52,15 @@ frmAfspraak::frmAfspraak(Desktop& desktop, QWidget* parent, std::optional<Appoin
 QWidget* frmAfspraak::basicsPanel() {
     QPushButton* CmdWisselNaam =
         button("CmdWisselNaam", "Wissel Naam", "Wissel tussen de cliënt, de cliënt en de partner of alleen de partner");
-    QToolButton* CmdShowPraktijk = iconButton("CmdShowPraktijk", "list", "Kies een praktijk");
+    QToolButton* CmdShowPraktijk = iconButton("CmdShowPraktijk", "down", "Kies een praktijk");
     onClick(CmdWisselNaam, this, &frmAfspraak::cycleName);
     onClick(CmdShowPraktijk, this, &frmAfspraak::pickBranch);
     onClick(CmdPlanner, this, &frmAfspraak::CmdPlanner_Click);
-    for (MemoBox* box : {client_, location_}) {
-        box->setFixedHeight(box->sizeHint().height());
-        onKey(box, [box](const QKeyEvent& key) {
-            if (isEnter(key)) moveOn(box);
-            return isEnter(key);
-        });
-    }
+    for (MemoBox* box : {client_, location_}) box->setFixedHeight(box->sizeHint().height());
+    enterLeadsTo(relation_, client_);
+    enterLeadsTo(client_, times_);
+    enterLeadsTo(branch_, location_);
+    enterLeadsTo(location_, subject_);
     setLocked(branch_, true);
     relation_->setReadOnly(true);
     setBackColor(relation_, bgr(LightYellow));
@@ -84,12 +82,7 @@ QLayout* frmAfspraak::buttonsLayout() {
     QPushButton* cmdAdd = button("cmdAdd", "&Nieuwe Afspraak");
     QPushButton* CmdCopy = button("CmdCopy", "Kopieer afspraak");
     QPushButton* cmdCancel = button("cmdCancel", "&Annuleren");
-    const auto add = [this] {
-        if (sSaveAfspraak() && guarded(
-                                   this, [this] { sAddNew(); }, "AddNew"))
-            offerPlanner();
-    };
-    onClick(cmdAdd, this, add);
+    onClick(cmdAdd, this, &frmAfspraak::CmdAdd_Click);
     onClick(CmdCopy, this, &frmAfspraak::CmdCopy_Click);
     onClick(cmdClose, this, [this] {
         if (sSaveAfspraak()) accept();
@@ -179,6 +172,11 @@ void frmAfspraak::move(Move move) {
     const int target = positionAfter(move, position, static_cast<int>(appointments_.size()));
     if (target == position && (move == Move::Previous || move == Move::Next)) QApplication::beep();
     showStored(appointments_.at(target));
+}
+
+void frmAfspraak::CmdAdd_Click() {
+    if (!sSaveAfspraak()) return;
+    if (guarded(this, [this] { sAddNew(); }, {{}, "\nModule AddNew\nStep: 0"})) offerPlanner();
 }
 
 void frmAfspraak::CmdCopy_Click() {

@@ -35,6 +35,7 @@ private:
     bool sSaveAfspraak(Overlaps overlaps = Overlaps::Ask);
     bool acceptsOverlaps(const Appointment& appointment);
     void move(Move move);
+    void CmdAdd_Click();
     void CmdCopy_Click();
     void CmdPlanner_Click();
     void pickBranch();

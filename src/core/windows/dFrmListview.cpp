@@ -15,10 +15,9 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
 
     setLayout(column({
         Label1,
-        row({Label2, DTPicker1, stretch()}),
         grow(ListView1),
         row({column({LblFind[0], LblFind[1]}), stretch(), LblFind[2]}),
-        row({CmdButton[0], CmdButton[1], stretch(), OKButton, CancelButton}),
+        row({Label2, DTPicker1, CmdButton[0], CmdButton[1], stretch(), OKButton, CancelButton}),
     }));
     DTPicker1->setValue(setup.referenceDate);
     Label2->setVisible(setup.referenceDate.isValid());

@@ -80,19 +80,22 @@ QDate invoiceHorizon(const Context& context) {
 }
 
 RowSet dueEnrolments(Database& db, QDate limit) {
-    return db.select(
-        QString("SELECT pcrNextInvcoice, prID, prDescription, pcrRelation, %1 AS Naam, pcrStartDate, Bedrag, ADRES, "
-                "ifnull(POSTCODE, '') || ' ' || ifnull(PLAATS, '') AS PCPlaats FROM ("
-                "SELECT pcpProject, sum(pcpAmount * Tarief * (100 + Percentage) / 100.0) AS Bedrag FROM "
-                "Tbl_ProjectCourseProd "
-                "JOIN Tbl_FinProducten ON Productcode = pcpProductcode JOIN Tbl_BTW ON Soort = fpBTWcode GROUP BY "
-                "pcpProject) "
-                "JOIN Tbl_ProjectCourse ON prID = pcpProject JOIN Tbl_ProjectCourseRel ON pcrProject = prID JOIN "
-                "Tbl_ADRES ON adresnummer = pcrRelation "
-                "WHERE Bedrag <> 0 AND prInvoiceMethod < ?2 AND (prEinddatum IS NULL OR prEinddatum > ?1) "
-                "AND pcrActive AND pcrRelationType = ?3 AND pcrNextInvcoice <= ?1 ORDER BY prID, pcrRelation")
-            .arg(EnrolledNameSql),
-        limit, InvoiceMethod::Manual, Role::Participant);
+    const QString sql = R"(
+        SELECT pcrNextInvcoice, prID, prDescription, pcrRelation, %1 AS Naam, pcrStartDate, Bedrag, ADRES,
+            ifnull(POSTCODE, '') || ' ' || ifnull(PLAATS, '') AS PCPlaats
+        FROM (
+            SELECT pcpProject, sum(pcpAmount * Tarief * (100 + Percentage) / 100.0) AS Bedrag
+            FROM Tbl_ProjectCourseProd
+            JOIN Tbl_FinProducten ON Productcode = pcpProductcode
+            JOIN Tbl_BTW ON Soort = fpBTWcode
+            GROUP BY pcpProject)
+        JOIN Tbl_ProjectCourse ON prID = pcpProject
+        JOIN Tbl_ProjectCourseRel ON pcrProject = prID
+        JOIN Tbl_ADRES ON adresnummer = pcrRelation
+        WHERE Bedrag <> 0 AND prInvoiceMethod < ?2 AND (prEinddatum IS NULL OR prEinddatum > ?1)
+            AND pcrActive AND pcrRelationType = ?3 AND pcrNextInvcoice <= ?1
+        ORDER BY prID, pcrRelation)";
+    return db.select(sql.arg(EnrolledNameSql), limit, InvoiceMethod::Manual, Role::Participant);
 }
 
 void invoiceEnrolments(Context& context, const RowSet& due) {
@@ -119,9 +122,8 @@ RowSet invoicedList(Database& db) {
 
 RowSet invoicedListForExport(Database& db) {
     return db.select("SELECT pcrNextInvcoice AS Prolongatiedatum, prID AS Cursusnr, prDescription AS Cursusnaam, "
-                     "pcrRelation AS Cursistnr, "
-                     "Naam AS Cursist, pcrStartDate AS Startdatum, Bedrag, ADRES AS Adres, PCPlaats AS Plaats FROM "
-                     "tmp_CourseInvoice ORDER BY rowid");
+                     "pcrRelation AS Cursistnr, Naam AS Cursist, pcrStartDate AS Startdatum, Bedrag, ADRES AS Adres, "
+                     "PCPlaats AS Plaats FROM tmp_CourseInvoice ORDER BY rowid");
 }
 
 InvoiceNr subCreateInvoice(Context& context, const Course& course, RelationNr relation, const QString& name) {

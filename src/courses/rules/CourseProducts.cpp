@@ -3,10 +3,9 @@
 namespace bx {
 
 RowSet courseProducts(Database& db, CourseNr course) {
-    return db.select("SELECT l.*, Tarief, Per, Kostprijs, Soort, Percentage, pcpAmount * Tarief * (100 + Percentage) / "
-                     "100.0 AS totaalbedrag "
-                     "FROM Tbl_ProjectCourseProd l JOIN Tbl_FinProducten ON Productcode = pcpProductcode JOIN Tbl_BTW "
-                     "ON Soort = fpBTWcode "
+    return db.select("SELECT l.*, Tarief, Per, Kostprijs, Soort, Percentage, "
+                     "pcpAmount * Tarief * (100 + Percentage) / 100.0 AS totaalbedrag FROM Tbl_ProjectCourseProd l "
+                     "JOIN Tbl_FinProducten ON Productcode = pcpProductcode JOIN Tbl_BTW ON Soort = fpBTWcode "
                      "WHERE pcpProject = ? ORDER BY pcpDetailID",
                      course);
 }

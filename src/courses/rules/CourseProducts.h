@@ -14,7 +14,6 @@ struct CourseProduct {
 /// The lines whose product and VAT code exist: the columns of Tbl_ProjectCourseProd, with the product's Tarief, Per,
 /// Kostprijs, Soort and Percentage, and `totaalbedrag` including VAT.
 RowSet courseProducts(Database& db, CourseNr course);
-/// Current or not.
 
 void addCourseProduct(Database& db, const Course& course, const CourseProduct& product);
 void changeCourseProduct(Database& db, const Course& course, int number, const CourseProduct& product);

@@ -62,6 +62,7 @@ void subSaveRecord(Database& db, const Course& course);
 /// Stores it without its kind and method, and leaves the enrolments alone.
 void storeCourseFields(Database& db, const Course& course);
 
+/// Courses and projects share their statuses.
 bool isRunningStatus(Database& db, const Value& status);
 
 }  // namespace bx

@@ -7,15 +7,17 @@ namespace bx {
 namespace {
 
 QString selectEnrolments(const char* condition) {
-    return QString("SELECT r.*, %1 AS Naam, a.ADRES, ifnull(POSTCODE, '') || ' ' || ifnull(PLAATS, '') AS PCPlaats, "
-                   "k.FactuurnummerGen, s.Status "
-                   "FROM Tbl_ProjectCourseRel r JOIN Tbl_ADRES a ON adresnummer = pcrRelation "
-                   "LEFT JOIN Tbl_FactuurKop k ON k.Factuurnummer = (SELECT max(pciInvoiceID) FROM "
-                   "Tbl_ProjectCourseInvoice "
-                   "JOIN Tbl_FactuurKop ON Factuurnummer = pciInvoiceID WHERE pciProject = pcrProject AND pciClientID "
-                   "= pcrRelation) "
-                   "LEFT JOIN Tbl_Factuurstatus s ON s.StatusNr = k.Statusnr "
-                   "WHERE pcrProject = ? AND %2 ORDER BY ACHTERNAAM COLLATE NAMES, pcrRelation")
+    return QString(R"(
+        SELECT r.*, %1 AS Naam, a.ADRES, ifnull(POSTCODE, '') || ' ' || ifnull(PLAATS, '') AS PCPlaats,
+            k.FactuurnummerGen, s.Status
+        FROM Tbl_ProjectCourseRel r
+        JOIN Tbl_ADRES a ON adresnummer = pcrRelation
+        LEFT JOIN Tbl_FactuurKop k ON k.Factuurnummer = (
+            SELECT max(pciInvoiceID) FROM Tbl_ProjectCourseInvoice JOIN Tbl_FactuurKop ON Factuurnummer = pciInvoiceID
+            WHERE pciProject = pcrProject AND pciClientID = pcrRelation)
+        LEFT JOIN Tbl_Factuurstatus s ON s.StatusNr = k.Statusnr
+        WHERE pcrProject = ? AND %2
+        ORDER BY ACHTERNAAM COLLATE NAMES, pcrRelation)")
         .arg(EnrolledNameSql, condition);
 }
 
@@ -57,10 +59,9 @@ EnrolmentTerms proposedTerms(const Course& course, Role role, QDate today) {
 RowSet enrolmentCandidates(Database& db) {
     return db.select(
         "SELECT adresnummer, ACHTERNAAM AS Achternaam, ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '') AS Naam, "
-        "ACHTERNAAMrel AS Achternaam_2, ifnull(VOORNAAMrel, '') || ' ' || ifnull(VOEGrel, '') AS Naam_2, ADRES AS "
-        "Adres, "
-        "ifnull(POSTCODE, '') || '  ' || ifnull(PLAATS, '') AS PCplaats FROM Tbl_ADRES WHERE opnemen ORDER BY "
-        "adresnummer");
+        "ACHTERNAAMrel AS Achternaam_2, ifnull(VOORNAAMrel, '') || ' ' || ifnull(VOEGrel, '') AS Naam_2, "
+        "ADRES AS Adres, ifnull(POSTCODE, '') || '  ' || ifnull(PLAATS, '') AS PCplaats "
+        "FROM Tbl_ADRES WHERE opnemen ORDER BY adresnummer");
 }
 
 std::pair<QString, QString> contactDetails(Database& db, RelationNr relation) {
@@ -124,23 +125,24 @@ QStringList enrolledMailAddresses(Database& db, CourseNr course, Role role) {
 }
 
 RowSet projectsAndEnrolments(Database& db, RelationNr relation, Show show, QDate today) {
-    return db.select(
-        "SELECT Nr, Start, Categorie_code, ProjType, stsProj, "
-        "ifnull(Status, CASE stsProj WHEN 2 THEN 'Actief' WHEN 1 THEN 'Aflopend' ELSE 'Gestopt' END) AS Status FROM ("
-        "SELECT HulpverleningID AS Nr, StartDatum AS Start, Diagnosecode AS Categorie_code, 0 AS ProjType, 2 * Lopend "
-        "AS stsProj, "
-        "ifnull(StatusBehandeling, '') AS Status FROM Tbl_Project JOIN Lkp_StatusBehandeling ON Statusnummer = Status "
-        "WHERE ClientID = ?1 "
-        "UNION ALL SELECT pcrProject, pcrStartDate, prProjectType, 1, CASE WHEN pcrActive THEN 2 WHEN pcrEndDate > ?2 "
-        "THEN 1 ELSE 0 END, NULL "
-        "FROM Tbl_ProjectCourseRel JOIN Tbl_ProjectCourse ON prID = pcrProject JOIN Lkp_StatusBehandeling ON "
-        "Statusnummer = prStatus "
-        "WHERE pcrRelation = ?1 AND Lopend) WHERE ?3 OR stsProj > 0 ORDER BY ProjType, Nr",
-        relation, today, show == Show::All);
-}
-
-void deleteProject(Database& db, int project) {
-    db.execute("DELETE FROM Tbl_Project WHERE HulpverleningID = ?", project);
+    return db.select(R"(
+        SELECT Nr, Start, Categorie_code, ProjType, stsProj,
+            ifnull(Status, CASE stsProj WHEN 2 THEN 'Actief' WHEN 1 THEN 'Aflopend' ELSE 'Gestopt' END) AS Status
+        FROM (
+            SELECT HulpverleningID AS Nr, StartDatum AS Start, Diagnosecode AS Categorie_code, 0 AS ProjType,
+                2 * Lopend AS stsProj, ifnull(StatusBehandeling, '') AS Status
+            FROM Tbl_Project JOIN Lkp_StatusBehandeling ON Statusnummer = Status
+            WHERE ClientID = ?1
+            UNION ALL
+            SELECT pcrProject, pcrStartDate, prProjectType, 1,
+                CASE WHEN pcrActive THEN 2 WHEN pcrEndDate > ?2 THEN 1 ELSE 0 END, NULL
+            FROM Tbl_ProjectCourseRel
+            JOIN Tbl_ProjectCourse ON prID = pcrProject
+            JOIN Lkp_StatusBehandeling ON Statusnummer = prStatus
+            WHERE pcrRelation = ?1 AND Lopend)
+        WHERE ?3 OR stsProj > 0
+        ORDER BY ProjType, Nr)",
+                     relation, today, show == Show::All);
 }
 
 }  // namespace bx

@@ -47,7 +47,5 @@ enum class Progress { Stopped, Ending, Running };
 /// A relation's projects and its enrolments in running courses: Nr, Start, Categorie_code, ProjType (1 for an
 /// enrolment), stsProj and Status.
 RowSet projectsAndEnrolments(Database& db, RelationNr relation, Show show, QDate today);
-/// Its appointments and purchase lines stay.
-void deleteProject(Database& db, int project);
 
 }  // namespace bx

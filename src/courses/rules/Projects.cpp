@@ -93,8 +93,8 @@ ProjectNr saveProject(Database& db, const Project& project) {
     return number;
 }
 
-bool isRunningProjectStatus(Database& db, const Value& status) {
-    return db.exists("SELECT 1 FROM Lkp_StatusBehandeling WHERE Statusnummer = ? AND Lopend", status);
+void deleteProject(Database& db, ProjectNr number) {
+    db.execute("DELETE FROM Tbl_Project WHERE HulpverleningID = ?", number);
 }
 
 RowSet projectAppointments(Database& db, ProjectNr project) {

@@ -53,7 +53,8 @@ Project readProject(Database& db, ProjectNr number);
 Project newProject(Context& context, RelationNr relation);
 /// Adds or changes it and gives its number. Every running project, of any relation, loses its end date.
 ProjectNr saveProject(Database& db, const Project& project);
-bool isRunningProjectStatus(Database& db, const Value& status);
+/// Its appointments and purchase lines stay.
+void deleteProject(Database& db, ProjectNr number);
 
 /// Newest first.
 RowSet projectAppointments(Database& db, ProjectNr project);

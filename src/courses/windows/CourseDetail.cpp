@@ -44,17 +44,19 @@ void CourseDetail::layOut() {
     SSTab1->addTab(products_, "Producten");
     SSTab1->addTab(invoicing_, "Facturatie");
 
+    QHBoxLayout* fields = row({
+        grow(form({{"Volgnummer", row({number_, panel("FraType", row({OptType[0], OptType[1]})), stretch()})},
+                   {"Naam", name_},
+                   {"Beschrijving", description_}}),
+             3),
+        grow(form({{"Startdatum", row({start_, calendarButton("CmdGetDate_0", start_), stretch(), endLabel_, end_})},
+                   {"Status", status_},
+                   {"Categorie", category_},
+                   {"Filiaal", row({branch_, CmdShowPraktijk})}}),
+             2),
+    });
     setLayout(column({
-        row({grow(form({{"Volgnummer", row({number_, panel("FraType", row({OptType[0], OptType[1]})), stretch()})},
-                        {"Naam", name_},
-                        {"Beschrijving", description_}}),
-                  3),
-             grow(form({{"Startdatum",
-                         row({start_, calendarButton("CmdGetDate_0", start_), stretch(), endLabel_, end_})},
-                        {"Status", status_},
-                        {"Categorie", category_},
-                        {"Filiaal", row({branch_, CmdShowPraktijk})}}),
-                  2)}),
+        fields,
         grow(SSTab1),
         panel("PicButtons",
               row({command(3, "Incidenteel Factureren", "Aanmaken eenmalige factuur ", &CourseDetail::invoiceTicked),
@@ -63,7 +65,7 @@ void CourseDetail::layOut() {
                    command(0, "Opslaan && sluiten", "Bewaren en afsluiten", &CourseDetail::saveAndClose),
                    command(1, "&Annuleren", "Afsluiten zonder bewaren", &CourseDetail::cancel)})),
     }));
-    layout()->itemAt(0)->layout()->setSpacing(20);
+    fields->insertSpacing(1, 14);
     setFocusProxy(name_);
 }
 
@@ -81,7 +83,7 @@ void CourseDetail::open(CourseNr course) {
     OptType.at(static_cast<size_t>(stored_.kind))->setChecked(true);
     invoicing_->fill(stored_);
     showKind();
-    subSetDtpicker();
+    showEndDate(!openedRunning_);
     for (CourseList* list : std::array<CourseList*, 4>{participants_, teachers_, days_, products_})
         list->subSetListview();
 }
@@ -110,11 +112,17 @@ void CourseDetail::showKind() {
     SSTab1->setTabText(SSTab1->indexOf(days_), words.dates);
 }
 
+void CourseDetail::showEndDate(bool shown) {
+    endLabel_->setVisible(shown);
+    end_->setVisible(shown);
+}
+
 void CourseDetail::subSetDtpicker() {
     const bool running = isRunningStatus(context_.gcnMain, status_->key());
-    endLabel_->setVisible(!running);
-    end_->setVisible(!running);
+    showEndDate(!running);
     if (running != openedRunning_) end_->setValue(running ? QDate() : context_.today());
+    // A course that is stopped again needs its end date back: without one it would go on being invoiced.
+    if (!running && !end_->value().isValid()) end_->setValue(stored_.end.isValid() ? stored_.end : context_.today());
 }
 
 void CourseDetail::pickBranch() {

@@ -33,6 +33,7 @@ private:
     void layOut();
     Course shown() const;
     void showKind();
+    void showEndDate(bool shown);
     void subSetDtpicker();
     void pickBranch();
     bool acceptsMissingProducts();

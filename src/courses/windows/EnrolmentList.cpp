@@ -154,10 +154,8 @@ bool EnrolmentList::mayReturn(const Row& enrolment) {
 }
 
 void EnrolmentList::openRelation(RelationNr relation, Show show) {
-    if (show == Show::All) {
-        filter_->setValue(show);
-        subSetListview();
-    }
+    if (show == Show::All) filter_->setValue(show);
+    subSetListview();
     if (list().selectKey("pcrRelation", relation)) CmdOpen_Click();
 }
 

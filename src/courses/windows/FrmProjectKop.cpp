@@ -18,12 +18,19 @@ QString startText(const Row& row) {
     return formatDate(row["Start"].toDate(), "dd-MM-yyyy");
 }
 
-/// The first column is a marker for what has stopped or is about to.
-QColor FormatProjectKop(const Row& row, int column) {
-    if (column > 0) return isEnrolment(row) ? bgr(0xC0FFC0) : QColor();
+/// Marks what has stopped or is about to. A picture, since a back colour would vanish under the selection.
+QIcon progressMarker(const Row& row) {
     const auto progress = row["stsProj"].toCode<Progress>();
     if (progress == Progress::Running) return {};
-    return progress == Progress::Stopped ? bgr(0x0000FF) : bgr(0x80C0FF);
+    QPixmap square(12, 12);
+    square.fill(progress == Progress::Stopped ? bgr(0x0000FF) : bgr(0x80C0FF));
+    QIcon marker(square);
+    marker.addPixmap(square, QIcon::Selected);
+    return marker;
+}
+
+QColor FormatProjectKop(const Row& row, int column) {
+    return column > 0 && isEnrolment(row) ? bgr(0xC0FFC0) : QColor();
 }
 
 Trap trapFor(int button) {
@@ -35,7 +42,7 @@ Trap trapFor(int button) {
 
 FrmProjectKop::FrmProjectKop(Desktop& desktop) : Panel("FrmProjectKop", {}, desktop), noun_(context_.projectNoun()) {
     setWindowTitle(noun_ + "en/Cursussen/Abonnementen");
-    MSHFlexGrid1->setColumns({{.width = 12, .text = [](const Row&) { return QString(); }},
+    MSHFlexGrid1->setColumns({{.width = 20, .text = [](const Row&) { return QString(); }, .icon = progressMarker},
                               {"Nr", "Nr", 40},
                               {.caption = "Start", .width = 84, .text = startText},
                               {.field = "Categorie_code", .caption = "Categorie_code", .width = 92, .stretch = true},

@@ -2,6 +2,7 @@
 
 #include "core/rules/MasterTables.h"
 #include "core/windows/FrmText.h"
+#include "courses/rules/Courses.h"
 #include "courses/windows/FraAddParent.h"
 #include "relations/windows/frmAdreslabel.h"
 
@@ -127,7 +128,7 @@ Project ProjectFields::edited() const {
 
 /// A running project has no end date, and any other needs one.
 void ProjectFields::applyStatus() {
-    const bool running = isRunningProjectStatus(context_.gcnMain, status_->key());
+    const bool running = isRunningStatus(context_.gcnMain, status_->key());
     if (running) {
         end_->setValue({});
     } else if (!status_->key().isNull() && !end_->value().isValid()) {

@@ -14,7 +14,7 @@ dFrmProducten::dFrmProducten(QWidget* parent, Database& db, const std::optional<
     const QString instruction =
         QString(line ? "Inzien en aanpassen cursusproducten" : "Selecteer een product om toe te voegen aan de cursus") +
         "\nTarief en BTW kunt u niet aanpassen, deze worden automatisch uit de stamgegevens gehaald";
-    QToolButton* CmdShowListview = iconButton("CmdShowListview", "down", "Kies een product");
+    QToolButton* CmdShowListview = iconButton("CmdShowListview", "list", "Kies een product");
     QPushButton* CmdOKdet = button("CmdOKdet", "OK / Selecteren", "Regel opslaan detail sluiten");
     QPushButton* CmdCancelRow = button("CmdCancelRow", "Annuleren", "Veranderingen annuleren");
     setLayout(column({
