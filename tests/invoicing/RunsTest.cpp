@@ -122,7 +122,8 @@ TEST_F(InvoiceRuns, AnAbandonedRunAndOldRunsLeaveTheHistory) {
     db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (2, 1), (3, 1)");
     const Window runs = openRuns();
     runs.click("CmdGenereer");
-    runs.click("CmdAnnuleren");
+    EXPECT_EQ(runs.focused(), "MSHFlexGrid1");
+    runs.press(Qt::Key_Escape);
     runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
     expectPreview(ui);
     runs.click("CmdPrintRun");
