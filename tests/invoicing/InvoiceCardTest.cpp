@@ -123,6 +123,7 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
         card.click("cmdUpdate");
     });
     EXPECT_TRUE(holds(note->text(), {"Zorgfonds", "nummer 500", "56,31"}));
+    EXPECT_FALSE(note->text().contains("in rekening"));
     EXPECT_THAT(headers("FactuurnummerGen, Statusnr, Datum"), ElementsAre("500|99|2025-03-10", "501|99|2025-03-11"));
     EXPECT_THAT(balances(), ElementsAre("1300|0", "1800|0", "1810|0", "8000|0", "8200|0"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Creditnota 501 "));
@@ -233,6 +234,40 @@ TEST_F(InvoiceCard, LinesKeepTheirExactValuesWhenEditedMovedAndDeleted) {
     EXPECT_THAT(lines("DetailID, Consultant, Aantal, KostprijsFac"),
                 ElementsAre("1|Kwartiertje|0.125|3", "3|boek|1|0", "4|Behandeling (vrijgesteld)|1|0"));
     EXPECT_THAT(totals(), ElementsAre("106.8|laag|1.8||0"));
+}
+
+TEST_F(InvoiceCard, LookingAtTheProductListLeavesTheLineAsItIs) {
+    onInvoice(proposal(), [&](Window card) {
+        card.clickRow("MSHFlexGrid1", 0);
+        ui.expectDialog("ListView1", [](Window list) { list.press(Qt::Key_Escape); });
+        card.click("CmdShowListview");
+        card.click("CmdOKdet");
+        card.click("cmdUpdate");
+    });
+    EXPECT_THAT(lines("Consultant, Tarief"), ElementsAre("consult|100"));
+}
+
+TEST_F(InvoiceCard, ACopyReadsAsTheDocumentThatItIsAndAddsUp) {
+    const auto copyIn = [&](int status) {
+        InvoiceDraft invoice(db, addProposal(context, client, {invoiceLine("BEH", 0.5_dec, 10.25_dec, "geen")}));
+        invoice.set("Statusnr", status);
+        invoice.saveWithTotals();
+        QString text;
+        onInvoice(invoice.number(), [&](Window card) {
+            ui.expectDialog("dFrmFactStatus", [](Window chooser) { chooser.click("OKButton"); });
+            const PdfPrint copy(ui);
+            card.click("CmdPrintKopie");
+            text = copy.text();
+            card.click("cmdCancel");
+        });
+        return text;
+    };
+    const QString closed = copyIn(99);
+    EXPECT_TRUE(holds(closed, {"in rekening", "5,13", "overmaken"}));
+    EXPECT_FALSE(closed.contains("5,12"));  // 5.125 goes up, on the line as in the total
+    const QString quote = copyIn(81);
+    EXPECT_TRUE(holds(quote, {"Offerte", "aanbod"}));
+    EXPECT_FALSE(quote.contains("overmaken"));
 }
 
 TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {

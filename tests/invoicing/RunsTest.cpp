@@ -84,6 +84,21 @@ TEST_F(InvoiceRuns, AFailureInMidRunLeavesNoNumberStatusFeeOrLedgerLine) {
     EXPECT_THAT(invoices(), ElementsAre("1|11|2025-03-10|2025-03-10|0", "|10||2025-03-10|0"));
 }
 
+TEST_F(InvoiceRuns, AnEmptiedRunAsksNoFirstNumberAndLeavesNothingToReprint) {
+    const Window runs = openRuns();
+    runs.click("CmdGenereer");
+    for (const InvoiceNr invoice : {first, second}) {
+        ui.expectMessage(QString("Wilt u Factuur %1 uit deze Run").arg(invoice), Answer::Yes);
+        runs.click("CmdVerwijderTijdelijk");
+    }
+    ui.expectMessage("Nu doorgaan", Answer::Yes);
+    runs.click("CmdPrint");
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    runs.click("CmdPrintRun");
+    EXPECT_THAT(runs.rows("ListView2"), IsEmpty());
+    EXPECT_THAT(invoices(), testing::Each("|10||2025-03-10|0"));
+}
+
 TEST_F(InvoiceRuns, RemindersFallDueByTheirDaysAndAddTheirFee) {
     db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 13, facKosten = 2, Datum = '2025-01-02', "
                "FactuurnummerGen = Factuurnummer, DatumAanmaning = '2025-03-0' || Factuurnummer");
@@ -122,7 +137,8 @@ TEST_F(InvoiceRuns, AnAbandonedRunAndOldRunsLeaveTheHistory) {
     db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (2, 1), (3, 1)");
     const Window runs = openRuns();
     runs.click("CmdGenereer");
-    runs.click("CmdAnnuleren");
+    EXPECT_EQ(runs.focused(), "MSHFlexGrid1");
+    runs.press(Qt::Key_Escape);
     runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
     expectPreview(ui);
     runs.click("CmdPrintRun");

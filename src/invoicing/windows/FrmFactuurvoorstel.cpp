@@ -204,10 +204,7 @@ bool FrmFactuurvoorstel::confirmCreditNote() {
 
 bool FrmFactuurvoorstel::Form_QueryUnload(CloseReason reason) {
     if (reason == CloseReason::User && invoice_.isEditable()) {
-        const Answer save = ask(this,
-                                "Wilt u eventuele wijzigingen opslaan alvorens af te sluiten?\n\n"
-                                "Druk op Annuleren om niet af te sluiten",
-                                windowTitle());
+        const Answer save = askToSaveBeforeClosing(this);
         if (save == Answer::Cancel) return false;
         if (save == Answer::Yes) cmdUpdate_Click();
     }

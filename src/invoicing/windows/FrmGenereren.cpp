@@ -78,6 +78,7 @@ void FrmGenereren::showView() {
          QWidgetList{MSHFlexGrid1, CmdPrint, CmdAnnuleren, CmdVerwijderTijdelijk, TxtKosten, LblKosten}) {
         control->setVisible(inRun);
     }
+    setCancelButton(inRun ? CmdAnnuleren : cmdClose);
     CmdPrintExample->setVisible(inRun && isNumbering(pending_->target));
     for (QWidget* control : QWidgetList{TxtDate, CmdGetDate})
         control->setEnabled(!inRun && SSTab1->currentIndex() == 0);
@@ -119,7 +120,7 @@ void FrmGenereren::sGenerateRun(const Row& step) {
     TxtKosten->setValue(step["KostenPost"]);
     showView();
     MSHFlexGrid1->setCurrentRow(0);
-    CmdPrint->setFocus();
+    MSHFlexGrid1->setFocus();  // not Afdrukken: one Enter too many would send the reminders unasked
     warnIfNumbering(*pending_);
 }
 

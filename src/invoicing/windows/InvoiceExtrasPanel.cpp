@@ -30,8 +30,8 @@ void InvoiceExtrasPanel::refresh() {
     hideCycles();
 }
 
-QString InvoiceExtrasPanel::statusName() const {
-    return invoiceStatuses(context_.gcnMain, invoice_.status(), invoice_.status()).texts("Status").value(0);
+QString InvoiceExtrasPanel::statusName(int status) const {
+    return invoiceStatuses(context_.gcnMain, status, status).texts("Status").value(0);
 }
 
 void InvoiceExtrasPanel::CmdAdjustCyclus_Click() {
@@ -57,18 +57,21 @@ void InvoiceExtrasPanel::CmdAdjustStatus_Click() {
         "is het af te raden de status te wijzigen"
         "Gebruik deze functie derhalve alleen als u een vergissing heeft gemaakt. \n"
         "Terugzetten naar de status 'voorstel' is niet mogelijk",
-        statusName(), true);
+        statusName(invoice_.status()), true);
     if (status) emit statusChosen(*status);
 }
 
 void InvoiceExtrasPanel::printCopy() {
     const RowSet statuses = invoiceStatuses(context_.gcnMain, 0, static_cast<int>(InvoiceStatus::Closed) - 1);
+    // A closed invoice is copied as the invoice that it was, not as the first of the list: a proposal.
+    const bool closed = invoice_["Statusnr"] == InvoiceStatus::Closed;
+    const int proposed = closed ? static_cast<int>(InvoiceStatus::Invoiced) : invoice_.status();
     dFrmFactStatus chooser(this,
                            "Selecteer de status van de kopie dat u nu wilt afdrukken. Indien er reeds aanmaningskosten "
                            "zijn gefactureerd komen deze op elke factuursoort\n\n"
                            "LET OP: deze functie maakt geen openstaande post aan, gebruik daarvoor de knop "
                            "'factureren' of via het menu Module/factueren",
-                           statuses.texts("Status"), statusName());
+                           statuses.texts("Status"), statusName(proposed));
     chooser.ChkCost->show();
     const auto chosen = chooser.ask();
     if (!chosen) return;

@@ -28,7 +28,7 @@ signals:
     void copyWanted();
 
 private:
-    QString statusName() const;
+    QString statusName(int status) const;
     void CmdAdjustCyclus_Click();
     void CmdAdjustStatus_Click();
     void chooseCycle(Cycle cycle);

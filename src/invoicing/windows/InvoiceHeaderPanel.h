@@ -15,7 +15,7 @@ public:
     /// Until the status changes.
     void setDateCaption(const QString& caption) { dateCaption_->setText(caption); }
 
-    MemoBox* const description = new MemoBox("TxtFields_7", 4);
+    MemoBox* const description = new MemoBox("TxtFields_7", 5);
 
 private:
     QLineEdit* shownField(const QString& name, const QString& column);

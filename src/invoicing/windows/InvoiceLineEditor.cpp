@@ -5,24 +5,13 @@
 #include "invoicing/windows/LineEntry.h"
 #include "invoicing/windows/dFrmBTW.h"
 
-#include <QCoreApplication>
-
 namespace bx {
 
 InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> statusDate)
-    : db_(context.gcnMain), statusDate_(std::move(statusDate)), products_(currentProducts(db_)) {
-    setObjectName("picDetailregel");
+    : LineEditor(currentProducts(context.gcnMain), "Tarief"), db_(context.gcnMain), statusDate_(std::move(statusDate)) {
     layOut();
     DTPicker1->setValue(context.today());
-    hide();
 
-    // Asking for the list is not leaving the box, or half a code would first be refused.
-    CmdShowListview->setFocusPolicy(Qt::NoFocus);
-    on(CmdShowListview, &QToolButton::clicked, this, [this] { offerProducts(); });
-    onKey(TxtProductcode, [this](const QKeyEvent& key) {
-        if (key.key() == Qt::Key_Down) offerProducts();
-        return key.key() == Qt::Key_Down;
-    });
     onLeave(TxtProductcode, [this] { SubFillFields(); });
     for (NumberBox* factor : {quantity_, price_}) on(factor, &QLineEdit::textEdited, this, [this] { showTotal(); });
     onClick(CmdBTW, this, &InvoiceLineEditor::CmdBTW_Click, "cmdBTWclick");
@@ -36,15 +25,10 @@ InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> st
 }
 
 void InvoiceLineEditor::layOut() {
-    const auto keyed = [](const QString& caption, QWidget* box) {
-        auto* text = new QLabel(caption);
-        text->setBuddy(box);
-        return text;
-    };
+    narrow(price_, 10);
     setLayout(column({
-        row({captioned(keyed("&Productcode", TxtProductcode), row({TxtProductcode, CmdShowListview})),
-             grow(captioned("Omschrijving", description_)), captioned("Datum", DTPicker1),
-             captioned("Aantal", quantity_), captioned(keyed("&Tarief", price_), price_), captioned("Per", unit_),
+        row({productField(), grow(captioned("Omschrijving", description_)), captioned("Datum", DTPicker1),
+             captioned("Aantal", quantity_), priceField("&Tarief"), captioned("Per", unit_),
              captioned("BTW", vatPercentage_), captioned("BTW code", row({vatCode_, CmdBTW})),
              captioned("Totaal", shownOnly(total_))}),
         row({CmdDeleteDetail, stretch(), CmdAddDetail, CmdOKdet, CmdCancelRow}),
@@ -52,12 +36,10 @@ void InvoiceLineEditor::layOut() {
 }
 
 void InvoiceLineEditor::openNew() {
-    line_.DetailID = 0;
+    startNewLine();
     description_->setText("Omschrijving");
-    quantity_->setValue(1);
     showTotal();
     CmdDeleteDetail->setEnabled(false);
-    show();
 }
 
 void InvoiceLineEditor::open(const InvoiceLine& line) {
@@ -68,28 +50,23 @@ void InvoiceLineEditor::open(const InvoiceLine& line) {
 }
 
 void InvoiceLineEditor::fill(const InvoiceLine& line) {
-    line_ = line;
-    TxtProductcode->setText(line.product);
+    setDetailId(line.DetailID);
+    costPrice_ = line.costPrice;
+    showLine(line);
     description_->setText(line.description);
     DTPicker1->setValue(line.date.isValid() ? line.date : statusDate_());
-    quantity_->setValue(line.quantity);
-    price_->setValue(line.price);
-    unit_->setText(line.unit);
-    vatPercentage_->setValue(line.vatPercentage);
-    vatCode_->setText(line.vatCode);
-    skipFilledPrice(price_);
     showTotal();
 }
 
 InvoiceLine InvoiceLineEditor::line() {
-    return {.DetailID = line_.DetailID,
+    return {.DetailID = detailId(),
             .product = TxtProductcode->text().trimmed(),
             .description = description_->text(),
             .date = DTPicker1->value(),
             .quantity = quantity_->value(),
             .price = price_->value(),
             .unit = unit_->text(),
-            .costPrice = line_.costPrice,
+            .costPrice = costPrice_,
             .vatPercentage = vatPercentage_->value(),
             .vatCode = vatCode_->text().trimmed()};
 }
@@ -98,20 +75,13 @@ void InvoiceLineEditor::showTotal() {
     total_->setValue(lineAmounts(quantity_->typedValue().value_or(0), price_->typedValue().value_or(0)).net);
 }
 
-void InvoiceLineEditor::offerProducts() {
-    // The list hangs on the box, which may only just have been shown.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    TxtProductcode->setFocus(Qt::TabFocusReason);
-    if (const auto product = pickProduct(TxtProductcode, products_)) takeProduct(*product);
-}
-
 void InvoiceLineEditor::SubFillFields() {
     const QString code = TxtProductcode->text().trimmed();
     if (!isOpen() || code.isEmpty()) return;
     if (const Row* product = products_.find("Productcode", code)) return takeProduct(*product);
     warnOfUnknownProduct(this);
     // Without a pick the focus goes where it was going: a stored line may keep a product that is no longer current.
-    if (const auto product = pickProduct(TxtProductcode, products_)) takeProduct(*product);
+    offerProducts();
 }
 
 void InvoiceLineEditor::takeProduct(const Row& product) {

@@ -127,12 +127,8 @@ bool FrmInkoop::storeOpenLine() {
 }
 
 bool FrmInkoop::SaveRegel(const PurchaseLine& line) {
-    try {
-        editor_->setStoredAs(purchase_.storeLine(line));
-    } catch (const Error& error) {
-        warn(this, describe(error) + "\nModule SaveRegel", "Fout");
-        return false;
-    }
+    const auto store = [&] { editor_->setDetailId(purchase_.storeLine(line)); };
+    if (!guarded(this, store, {{}, "\nModule SaveRegel", "Fout"})) return false;
     if (line.IDDetailID == 0) selectedRow_ = static_cast<int>(purchase_.lines().size()) - 1;
     sFormatGrid();
     totals_->showTotals(purchase_.totals(), NumberFormat::Currency);
