@@ -62,28 +62,32 @@ INSERT INTO scrRptRapporten (Categorie, Item, Rapportnaam, Rapporttitel, QueryCo
         'De projecten die in de gekozen maanden zijn begonnen.'),
     (70, 10, 'crs001.rpt',    'Deelnemerslijst',         'Deelnemers',  0, 0, 1, 0, 0, 0, 0, 0,
         'De deelnemers per cursus of abonnement',
-        'De actieve inschrijvingen, met de docenten bovenaan.'),
+        'De lopende cursussen met wie er nog aan deelneemt, de docenten bovenaan.'),
     (70, 20, 'crs002.rpt',    'Planning',                'Planning',    0, 1, 0, 0, 0, 0, 0, 0,
         'De cursusdagen op datum',
-        'Met de tijden, de locatie en het aantal actieve deelnemers.');
+        'Met de tijden, de locatie en het aantal deelnemers op die dag.');
 
 INSERT INTO scrRptRapportenDetail
     SELECT Categorie, Item, 'details = 1', 'details = 0' FROM scrRptRapporten WHERE DetailsKeuze;
 
 -- Financieel
 
--- An opening balance is period 0 on 1 January: other lines may have period 0 until the next start repairs them.
+-- The user can book in periods 0 and 13 too, so the lines of a year closing are known by their remark as well.
 INSERT INTO ScrRptQueries (scrQuery, DstTabel, CheckHistory, Qstring0, Qstring2, Qstring4) VALUES
     ('Saldi', 'rpt_Saldi', 1,
-     'SELECT substr(gbBoekingsdatum, 1, 4) AS Jaar, gbPeriode = 0 AND gbBoekingsdatum LIKE ''%-01-01'' AS Beginbalans,
-          gbPeriode = 13 AS Afsluiting, gbRekeningnummer AS Rekening, OmschrijvingPost AS Omschrijving,
-          Balans_VW IS ''RR'' AS Resultaatrekening,
+     'SELECT substr(gbBoekingsdatum, 1, 4) AS Jaar,
+          gbPeriode = 0 AND gbBoekingsdatum LIKE ''%-01-01'' AND fdnOpmerking IS ''Beginbalans'' AS Beginbalans,
+          gbPeriode = 13 AND coalesce(fdnOpmerking, '''') LIKE ''Resultaat overboek%'' AS Afsluiting,
+          gbRekeningnummer AS Rekening, OmschrijvingPost AS Omschrijving, Balans_VW IS ''RR'' AS Resultaatrekening,
           sum(max(gbBedrag * gbDC, 0)) AS Debet, sum(max(-gbBedrag * gbDC, 0)) AS Credit
-      FROM Tbl_FinGrootboek LEFT JOIN Tbl_Rekeningschema ON RekeningNummer = gbRekeningnummer',
+      FROM Tbl_FinGrootboek
+      LEFT JOIN Tbl_FinDagBoeking ON fdnNummer = CASE WHEN gbPeriode IN (0, 13) THEN gbReferentie END
+      LEFT JOIN Tbl_Rekeningschema ON RekeningNummer = gbRekeningnummer',
      '(substr(gbBoekingsdatum, 1, 4) * 100 + substr(gbBoekingsdatum, 6, 2) BETWEEN',
      ' GROUP BY Rekening, Jaar, Beginbalans, Afsluiting'),
     ('Boekingen', 'rpt_Boekingen', 1,
-     'SELECT substr(gbBoekingsdatum, 1, 4) AS Jaar, gbPeriode = 0 AND gbBoekingsdatum LIKE ''%-01-01'' AS Beginbalans,
+     'SELECT substr(gbBoekingsdatum, 1, 4) AS Jaar,
+          gbPeriode = 0 AND gbBoekingsdatum LIKE ''%-01-01'' AND fdnOpmerking IS ''Beginbalans'' AS Beginbalans,
           gbBoekingsdatum AS Datum, gbPeriode AS Periode, gbRekeningnummer AS Rekening,
           OmschrijvingPost AS Omschrijving, gbReferentie AS Boeking, fdnDagboek AS Dagboek,
           fdDagboekNaam AS Dagboeknaam, fdnBoekstuknr AS Boekstuk, nullif(fdnFactuurnummer, 0) AS Factuur,
@@ -106,7 +110,7 @@ INSERT INTO ScrRptQueries (scrQuery, DstTabel, CheckHistory, Qstring0, Qstring2,
               (SELECT min(Soort) FROM Tbl_BTW WHERE btwGrootboekTeVorderen = gbRekeningnummer))
           LEFT JOIN Tbl_FinDagBoeking ON fdnNummer = gbReferentie
           WHERE gbRekeningnummer IN (SELECT btwGrootboekTeBet FROM Tbl_BTW UNION SELECT btwGrootboekTeVorderen FROM Tbl_BTW)
-              AND fdnBoekstuknr IS NOT ''btwboeking'' AND NOT (gbPeriode = 0 AND gbBoekingsdatum LIKE ''%-01-01'')
+              AND fdnBoekstuknr IS NOT ''btwboeking'' AND NOT (gbPeriode = 0 AND fdnOpmerking IS ''Beginbalans'')
           UNION ALL
           SELECT 0, fadBTWcode, 0, Datum, 0, -1, ''BTW nul tarief'', 0, Tarief * Aantal
           FROM Tbl_FactuurKop JOIN Tbl_FactuurDetail ON factuurnummerD = Factuurnummer
@@ -199,16 +203,17 @@ INSERT INTO ScrRptQueries (scrQuery, DstTabel, Qstring0, Qstring1, Qstring2, Qst
           (SELECT group_concat(communicatienummer, char(10)) FROM Tbl_AdressenTel
            WHERE Tbl_AdressenTel.Adresnummer = pcrRelation) AS Nummers
       FROM Tbl_ProjectCourse
+      JOIN Lkp_StatusBehandeling ON Statusnummer = prStatus
       JOIN Tbl_ProjectCourseRel ON pcrProject = prID
       JOIN Tbl_ADRES ON adresnummer = pcrRelation',
-     ' WHERE pcrActive',
+     ' WHERE Lopend AND (pcrActive OR pcrEndDate > date(''now'', ''localtime''))',
      NULL,
      'pcrRelation = '),
     ('Planning', 'rpt_Planning',
      'SELECT pcdDate AS Datum, pcdStartTime AS Begintijd, pcdEndTime AS Eindtijd, prDescription AS Cursusnaam,
           pcdLocation AS Lokatie,
-          (SELECT count(*) FROM Tbl_ProjectCourseRel WHERE pcrProject = prID AND pcrActive AND pcrRelationType = 0)
-              AS Deelnemers
+          (SELECT count(*) FROM Tbl_ProjectCourseRel
+           WHERE pcrProject = prID AND pcrRelationType = 0 AND (pcrActive OR pcrEndDate >= pcdDate)) AS Deelnemers
       FROM Tbl_ProjectCourseDates JOIN Tbl_ProjectCourse ON prID = pcdProject',
      NULL,
      'pcdDate BETWEEN',

@@ -1,4 +1,5 @@
 #include "bookkeeping/rules/Ledger.h"
+#include "bookkeeping/rules/YearClosing.h"
 #include "reports/rules/Catalogue.h"
 #include "reports/windows/FrmPrinten.h"
 #include "support/Practice.h"
@@ -129,9 +130,12 @@ protected:
                 (1, 'Anna Jansen', '2025-01-06', 'Afgerond', 3, 'Rugpijn'),
                 (2, 'Bram de Vries', '2025-02-03', 'Lopend', 3, 'Knie'),
                 (1, 'Anna Jansen', '2025-03-03', 'Lopend', 0, 'Slapeloosheid');
-            INSERT INTO Tbl_ProjectCourse (prID, prDescription) VALUES (1, 'Yoga');
-            INSERT INTO Tbl_ProjectCourseRel (pcrProject, pcrRelation, pcrRelationType, pcrActive, pcrStartDate) VALUES
-                (1, 1, 0, 1, '2025-01-06'), (1, 2, 0, 0, '2025-01-06'), (1, 3, 1, 1, '2025-01-06');
+            INSERT INTO Tbl_ProjectCourse (prID, prDescription, prStatus) VALUES (1, 'Yoga', 1), (2, 'Voorbij', 9);
+            INSERT INTO Tbl_ProjectCourseRel (pcrProject, pcrRelation, pcrRelationType, pcrActive, pcrStartDate,
+                    pcrEndDate) VALUES
+                (1, 1, 0, 1, '2025-01-06', NULL), (1, 2, 0, 0, '2025-01-06', '2025-02-28'),
+                (1, 3, 1, 1, '2025-01-06', NULL), (1, 4, 0, 0, '2025-01-06', '2999-12-31'),
+                (2, 2, 0, 1, '2024-01-08', NULL);
             INSERT INTO Tbl_ProjectCourseDates VALUES
                 (1, 1, '2025-03-12', '19:00', '20:30', 'Zaal 2'), (2, 1, '2025-03-19', '19:00', '20:30', 'Zaal 3');)");
         archive("Tbl_FactuurDetail", "factuurnummerD = 1");
@@ -160,9 +164,9 @@ TEST_F(Catalogue, TheFinancialReportsRespectOpeningBalancesAndClosings) {
          {"Eigen vermogen 1.200,00", "Bank 1.347,00", "Winst 400,00", "Totaal 1.894,00 1.894,00"}},
         {"Balans", {years(2024, 2024)}, {"Eigen vermogen 500,00", "Winst 700,00", "Totaal 1.410,00 1.410,00"}},
         {"Balans", {clicking("ChkSelPeriod")}, {"Bank 1.226,00", "Winst 300,00", "Totaal 1.773,00 1.773,00"}},
-        {"Winst", {years(2024, 2024)}, {"behandelingen 1.000,00", "Kosten", "Huisvesting 300,00", "Winst 700,00"}},
-        {"Winst", {years(2024, 2025)}, {"Winst 1.000,00"}},
-        {"Winst", {months("maart", 2025, "maart", 2025)}, {"Verlies 100,00"}},
+        {"Winst", {years(2024, 2024)}, {"behandelingen 1.000,00", "Kosten", "Huisvesting 300,00", "Winst € 700,00"}},
+        {"Winst", {years(2024, 2025)}, {"Winst € 1.000,00"}},
+        {"Winst", {months("maart", 2025, "maart", 2025)}, {"Verlies € 100,00"}},
         {"Grootboekkaarten",
          {years(2024, 2025)},
          {"1100 Bank", "01-01-2024 Memoriaal Beginbalans 500,00", "Totaal 1.710,00 484,00\nSaldo 1.226,00 debet"},
@@ -181,6 +185,20 @@ TEST_F(Catalogue, TheFinancialReportsRespectOpeningBalancesAndClosings) {
     });
 }
 
+TEST_F(Catalogue, TheUsersOwnBookingsInPeriods0And13Count) {
+    logIn();
+    book(2, {2024, 6, 3}, 6, "Consulten", {{1100, 1000}, {8000, -1000}});
+    book(999, {2024, 12, 31}, 13, "Afschrijving", {{4700, 200}, {110, -200}});
+    book(999, {2025, 1, 1}, 0, "Correctie", {{1000, 50}, {1100, -50}});
+    const Case result{"Winst", {years(2024, 2024)}, {"Afschrijvingskosten 200,00", "Winst € 800,00"}};
+    const Case columns{"Kolommenbalans", {years(2024, 2025)}, {"1100 Bank 1.000,00 50,00 950,00"}};
+    check({result, columns, {"Balans", {}, {"inventaris 200,00", "Kas 50,00", "Bank 950,00", "Winst 800,00"}}});
+
+    StageYearClosing(db, {2024}, 400, 999);
+    CloseYear(context, {2024});
+    check({result, columns, {"Balans", {}, {"Eigen vermogen 800,00", "Bank 950,00", "Totaal 1.000,00 1.000,00"}}});
+}
+
 TEST_F(Catalogue, TheOtherReportsFollowTheirSelections) {
     addClients();
     const Selecting week = clicking("CmdWeek");
@@ -188,8 +206,8 @@ TEST_F(Catalogue, TheOtherReportsFollowTheirSelections) {
     check({
         {"Openstaande", {}, {"2002 03-02-2025 A. Jansen Aanmaning 35 193,60 7,50 50,00 151,10", "50,00 226,10"}},
         {"Openstaande", {jansen}, {"Relatie: Jansen, Anna", "Totaal 193,60 7,50 50,00 151,10"}},
-        {"Omzet", {}, {"BEH Behandeling (vrijgesteld) 1 75,00", "CONSULT Consult 2 160,00", "Totale omzet 235,00"}},
-        {"Omzet", {years(2024, 2025), jansen, details}, {"factuur 2001 A. Jansen 1 80,00", "Totale omzet 240,00"}},
+        {"Omzet", {}, {"BEH Behandeling (vrijgesteld) 1 75,00", "CONSULT Consult 2 160,00", "Totale omzet € 235,00"}},
+        {"Omzet", {years(2024, 2025), jansen, details}, {"factuur 2001 A. Jansen 1 80,00", "Totale omzet € 240,00"}},
         {"Factuur", {}, {"Factuurnummer 2003", "Totaal € 75,00"}, {"2002", "750,00"}},
         {"Factuur", {clicking("ChkSelDatum"), jansen}, {"2001", "€ 96,80", "\f", "2002", "Te betalen € 151,10"}},
         {"Adreslijst", {}, {"Éland, Carla", "Jansen, Anna Dorpsstraat 1 030-1234567", "Vries, Bram de", "relaties: 3"}},
@@ -204,9 +222,12 @@ TEST_F(Catalogue, TheOtherReportsFollowTheirSelections) {
         {"Projecten", {}, {"C. Éland", "Rugpijn", "Knie", "Zonder verwijzer", "Totaal aantal projecten: 3"}},
         {"Projecten", {eland}, {"Verwijzer: Éland, Carla", "Totaal aantal projecten: 2"}},
         {"Projecten", {eland, jansen}, {"Rugpijn", "Totaal aantal projecten: 1"}},
-        {"Deelnemers", {}, {"Yoga", "Carla Éland (docent)", "Anna Jansen Zeist 030-1234567", "nemers: 1"}, {"Vries"}},
+        {"Deelnemers",
+         {},
+         {"Yoga", "Carla Éland (docent)", "Anna Jansen Zeist 030-1234567", "Dirk Oud", "nemers: 2"},
+         {"Vries"}},
         {"Deelnemers", {jansen}, {"Anna Jansen"}, {"Éland"}},
-        {"Planning", {week}, {"woensdag 12 maart 2025\n19:00 20:30 Yoga Zaal 2 1"}, {"Zaal 3"}},
+        {"Planning", {week}, {"woensdag 12 maart 2025\n19:00 20:30 Yoga Zaal 2 2"}, {"Zaal 3"}},
     });
 }
 

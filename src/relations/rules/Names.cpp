@@ -14,10 +14,6 @@ struct Addressee {
     QString greeting;
 };
 
-QString joined(const QString& left, const QString& right) {
-    return trimmedLeft(left + " " + right);
-}
-
 Row titleOf(Database& db, const Value& code) {
     const auto title = db.selectFirst("SELECT Aanspreek, AanhefTekst FROM lkp_Aanspreek WHERE Aanspreekcode = ?", code);
     if (!title) throw Error("De aanhef met code " + code.toString() + " komt niet voor in de lijst.");
@@ -31,15 +27,15 @@ Addressee addressee(Database& db, const Row& card, const QString& suffix, Formal
     const QString surname = text("ACHTERNAAM");
     QString infix = text("VOEG");
     if (formality == Formality::Informal && !firstName.isEmpty()) {
-        return {"Beste ", joined(joined(firstName, trimmedLeft(infix)), surname), firstName};
+        return {"Beste ", joinWords(joinWords(firstName, trimmedLeft(infix)), surname), firstName};
     }
 
     infix = Capitalise(infix);
     const QString initials = text("initiaal") == "." ? QString() : text("initiaal");
     const Row title = titleOf(db, card["Aanspreekcode" + suffix]);
     const QString word = title["AanhefTekst"].toString();
-    return {"Geachte ", joined(joined(title["Aanspreek"].toString(), joined(initials, infix)), surname),
-            word.isEmpty() ? QString() : word + " " + joined(infix, surname)};
+    return {"Geachte ", joinWords(joinWords(title["Aanspreek"].toString(), joinWords(initials, infix)), surname),
+            word.isEmpty() ? QString() : word + " " + joinWords(infix, surname)};
 }
 
 QString nameLines(RelatedPerson kind, const QString& main, const QString& linkWord, const QString& related) {
@@ -54,12 +50,16 @@ QString nameLines(RelatedPerson kind, const QString& main, const QString& linkWo
 
 }  // namespace
 
+QString joinWords(const QString& left, const QString& right) {
+    return trimmedLeft(left + " " + right);
+}
+
 QString Capitalise(const QString& text) {
     return trimmedLeft(text.left(1).toUpper() + text.mid(1));
 }
 
 QString ComposeName(const QString& title, const QString& firstName, const QString& infix, const QString& surname) {
-    return joined(title, joined(firstName, joined(Capitalise(infix), surname)));
+    return joinWords(title, joinWords(firstName, joinWords(Capitalise(infix), surname)));
 }
 
 Salutation BuildSalutation(Context& context, RelationNr relation, Formality formality, const QString& fallback) {
@@ -87,11 +87,12 @@ Salutation BuildSalutation(Context& context, RelationNr relation, Formality form
 }
 
 QString listName(const Row& card) {
-    return joined(card["ACHTERNAAM"].toString() + ",", joined(card["VOORNAAM"].toString(), card["VOEG"].toString()));
+    return joinWords(card["ACHTERNAAM"].toString() + ",",
+                     joinWords(card["VOORNAAM"].toString(), card["VOEG"].toString()));
 }
 
 QString fullName(const Row& card) {
-    return joined(card["VOORNAAM"].toString(), joined(card["VOEG"].toString(), card["ACHTERNAAM"].toString()));
+    return joinWords(card["VOORNAAM"].toString(), joinWords(card["VOEG"].toString(), card["ACHTERNAAM"].toString()));
 }
 
 QString initialsOf(const QString& firstNames) {

@@ -12,6 +12,8 @@ struct Salutation {
     QString aanhef;  ///< "Geachte heer Van Dijk,"
 };
 
+/// With a blank between them and none in front; an empty `right` leaves that blank at the end.
+QString joinWords(const QString& left, const QString& right);
 /// Raises the first character and then drops leading blanks.
 QString Capitalise(const QString& text);
 /// "Dhr. Jan Van Dijk", without the blanks of the parts that are missing.

@@ -17,16 +17,12 @@ struct Addressed {
     QString salutation;
 };
 
-QString joined(const QString& left, const QString& right) {
-    return trimmedLeft(left + " " + right);
-}
-
 /// `suffix` picks the columns of the main ("") or the related person ("rel").
 Addressed address(const Row& card, const QString& suffix, Tone tone, const RowSet& titles) {
     const auto text = [&](const char* column) { return card[column + suffix].toString(); };
-    const QString surname = joined(text("VOEG"), text("ACHTERNAAM"));
+    const QString surname = joinWords(text("VOEG"), text("ACHTERNAAM"));
     if (tone == Tone::Casual && !text("VOORNAAM").isEmpty()) {
-        return {"Beste ", joined(text("VOORNAAM"), surname), text("VOORNAAM")};
+        return {"Beste ", joinWords(text("VOORNAAM"), surname), text("VOORNAAM")};
     }
     const Row* title = titles.find("Aanspreekcode", text("Aanspreekcode"));
     if (!title) {
@@ -35,8 +31,8 @@ Addressed address(const Row& card, const QString& suffix, Tone tone, const RowSe
     }
     const QString initials = text("initiaal") == "." ? QString() : trimmedLeft(text("initiaal"));
     const QString words = (*title)["AanhefTekst"].toString();
-    return {"Geachte ", joined(joined((*title)["Aanspreek"].toString(), initials), surname),
-            words.isEmpty() ? QString() : words + " " + joined(Capitalise(text("VOEG")), text("ACHTERNAAM"))};
+    return {"Geachte ", joinWords(joinWords((*title)["Aanspreek"].toString(), initials), surname),
+            words.isEmpty() ? QString() : words + " " + joinWords(Capitalise(text("VOEG")), text("ACHTERNAAM"))};
 }
 
 /// The name line, the attention line and the salutation.

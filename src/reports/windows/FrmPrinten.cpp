@@ -34,9 +34,10 @@ FrmPrinten::FrmPrinten(Desktop& desktop)
     setPreferredSize(880, 520);
     showCategory(ReportCategory::Financial);
 
-    on(DataList1, &Grid::currentRowChanged, this, &FrmPrinten::listReports);
+    const Trap trap("Er is een fout ontstaan met de volgende omschrijving: \nOmschrijving: ", "");
+    on(DataList1, &Grid::currentRowChanged, this, &FrmPrinten::listReports, trap);
     on(DataList1, &Grid::rowClicked, this, [this] { MSHFlexGrid1->setFocus(); });
-    on(MSHFlexGrid1, &Grid::currentRowChanged, this, &FrmPrinten::showReport);
+    on(MSHFlexGrid1, &Grid::currentRowChanged, this, &FrmPrinten::showReport, trap);
     on(MSHFlexGrid1, &Grid::rowActivated, this, &FrmPrinten::CmdPrint_Click);
     onClick(CmdPrint, this, &FrmPrinten::CmdPrint_Click);
     onClick(cmdClose, this, [this] { unload(); });
@@ -75,11 +76,7 @@ void FrmPrinten::dressForHistory() {
 
 void FrmPrinten::listReports() {
     const Row* category = DataList1->current();
-    try {
-        MSHFlexGrid1->setRows(category ? reportsOf(context_, (*category)["Item"].toInt()) : RowSet());
-    } catch (const Error& error) {
-        throw Error("Er is een fout ontstaan met de volgende omschrijving: \nOmschrijving: " + describe(error));
-    }
+    MSHFlexGrid1->setRows(category ? reportsOf(context_, (*category)["Item"].toInt()) : RowSet());
     MSHFlexGrid1->setCurrentRow(0);
     showReport();
 }

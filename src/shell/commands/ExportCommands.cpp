@@ -7,7 +7,7 @@
 namespace bx {
 namespace {
 
-/// Prints the last invoice once more, to try out a printer.
+/// Prints a test page on a printer of the user's choice.
 void testPrinter(Context& context, QWidget* parent) {
     const QString current = defaultPrinterName();
     const QStringList printers = printerNames();
