@@ -2,10 +2,12 @@
 
 #include "platform/Error.h"
 #include "platform/Text.h"
+#include "platform/widgets/Guard.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStylePainter>
 
 namespace bx {
 namespace {
@@ -96,6 +98,11 @@ DateBox::DateBox(const QString& name) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate now) {
         if (!filling_) emit edited(isEmpty() ? QDate() : now);
+    });
+    // A full date takes no more digits, so a click selects the part to type over.
+    onEvent(lineEdit(), QEvent::MouseButtonRelease, [this](QEvent&) {
+        if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
+        return false;
     });
 }
 
@@ -195,6 +202,21 @@ Value PickList::key() const {
 
 const Row* PickList::current() const {
     return currentIndex() >= 0 && currentIndex() < rows_.size() ? &rows_[currentIndex()] : nullptr;
+}
+
+// A locked list looks like a locked text box: grey, and without an arrow.
+void PickList::paintEvent(QPaintEvent* event) {
+    if (!readOnly_) return QComboBox::paintEvent(event);
+    QStyleOptionComboBox text;
+    initStyleOption(&text);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 1;
+    frame.palette.setBrush(QPalette::Base, frame.palette.window());
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_PanelLineEdit, frame);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, text);
 }
 
 bool PickList::event(QEvent* event) {
