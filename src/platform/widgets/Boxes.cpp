@@ -101,6 +101,11 @@ DateBox::DateBox(const QString& name) {
     connect(this, &QDateEdit::dateChanged, this, [this](QDate now) {
         if (!filling_) emit edited(isEmpty() ? QDate() : now);
     });
+    // A full date takes no more digits, so a click selects the part to type over.
+    onEvent(lineEdit(), QEvent::MouseButtonRelease, [this](QEvent&) {
+        if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
+        return false;
+    });
 }
 
 void DateBox::allowEmpty(QDate start) {
