@@ -68,7 +68,7 @@ void frmFinBoeking::connectAmounts() {
     onClick(
         amounts_->CmdShowOpenInvoice, this, [this] { pickInvoice({}); }, "Listview1_Click");
     onKey(amounts_->invoice, [this](const QKeyEvent& key) {
-        if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+        if (typedCharacter(key).isNull()) return false;
         pickInvoice(key.text());
         return true;
     });

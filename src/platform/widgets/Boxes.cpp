@@ -56,10 +56,10 @@ Decimal NumberBox::value() {
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {
-    const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (isCommand || event->text().isEmpty() || !event->text().front().isPrint()) {
+    const QChar typed = typedCharacter(*event);
+    if (typed.isNull()) {
         QLineEdit::keyPressEvent(event);
-    } else if (const QChar passed = NumericKeyFilter(event->text().front()); !passed.isNull()) {
+    } else if (const QChar passed = NumericKeyFilter(typed); !passed.isNull()) {
         QKeyEvent filtered(event->type(), event->key(), event->modifiers(), passed);
         QLineEdit::keyPressEvent(&filtered);
     }
