@@ -1,4 +1,4 @@
-# Shared by ./run and ./test: the packages they need and the build.
+# Shared by ./run, ./test, ./bench and the other scripts: the packages they need and the build.
 # shellcheck shell=bash
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
@@ -17,14 +17,17 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+build_dir=build
+build_options=()
+
 # build TARGET...
 build() {
     if [[ -n ${BX_DATABASE_PASSWORD:-} ]]; then
-        cmake -S . -B build -G Ninja -DBX_DATABASE_PASSWORD="$BX_DATABASE_PASSWORD"
-    elif [[ ! -f build/build.ninja ]]; then
-        cmake -S . -B build -G Ninja
+        cmake -S . -B "$build_dir" -G Ninja "${build_options[@]}" -DBX_DATABASE_PASSWORD="$BX_DATABASE_PASSWORD"
+    elif [[ ! -f $build_dir/build.ninja ]]; then
+        cmake -S . -B "$build_dir" -G Ninja "${build_options[@]}"
     fi
-    cmake --build build --target "$@"
+    cmake --build "$build_dir" --target "$@"
 }
 
 cpp_files() {

@@ -1,5 +1,7 @@
+#include "bookkeeping/rules/Closings.h"
 #include "bookkeeping/rules/OpenInvoices.h"
 #include "bookkeeping/rules/Staging.h"
+#include "bookkeeping/rules/VatReturn.h"
 #include "reports/rules/Exports.h"
 #include "support/Books.h"
 #include "support/Reports.h"
@@ -72,6 +74,28 @@ TEST_F(PeriodManagement, APeriodIsLockedAndUnlocked) {
     next();
     EXPECT_TRUE(text().endsWith("31-12-2024. Dit was een jaarafsluiting en is niet meer te ontsluiten"));
     EXPECT_THAT(closings(), ElementsAre("2024-12-31|0", "2025-06-30|2"));
+}
+
+TEST_F(PeriodManagement, UnlockingSparesAYearClosingAndTheLastClosingDate) {
+    for (const QString stored :
+         {"('2024-12-31', 2), ('2025-03-31', 1)", "('2024-12-31', 0), ('2025-12-31', 0), ('2025-12-31', 1)"}) {
+        db.execute("DELETE FROM ScrGeneral");
+        db.execute("INSERT INTO ScrGeneral VALUES " + stored);
+        const QStringList before = closings();
+        EXPECT_FALSE(UnlockPeriod(context));
+        EXPECT_EQ(closings(), before);
+    }
+}
+
+TEST_F(PeriodManagement, VatLeftInAClosedYearIsDeclaredOnceInTheNextQuarter) {
+    book(Sales, {2025, 11, 1}, {{1300, 121}, {8000, -100}, {1800, -21}});
+    open();
+    wizard.press(Qt::Key_Tab);
+    wizard.press(Qt::Key_Down);
+    ui.expectMessage("van het jaar 2025?", Answer::Yes);
+    next(4);
+    EXPECT_EQ(vatSaldo(db, VatPeriod::startingOn({2025, 10, 1})), 0);
+    EXPECT_EQ(vatSaldo(db, VatPeriod::startingOn({2026, 1, 1})), 21);
 }
 
 TEST_F(PeriodManagement, WaitingBookingsGoFirst) {

@@ -82,7 +82,7 @@ TEST_F(VatReturn, AFailedBookingLeavesNothingAndCanBeTriedAgain) {
     next(wizard);
     for (const char* statement : {"INSERT ON Tbl_FinGrootboek", "INSERT ON ScrGeneral"}) {
         failOn(statement);
-        ui.expectMessage("CmdOperate, index: 0");
+        ui.expectMessage("module: CmdOperate, index: 0");
         next(wizard);
         stopFailing();
         EXPECT_TRUE(wizard.text("Label1_6").startsWith("Stap 5"));
@@ -94,6 +94,19 @@ TEST_F(VatReturn, AFailedBookingLeavesNothingAndCanBeTriedAgain) {
     next(wizard);
     EXPECT_EQ(ledger("gbRekeningnummer = 1850"), "1850:-120.5");
     EXPECT_THAT(closings(), ElementsAre("2024-12-31|0", "2025-03-31|2"));
+}
+
+TEST_F(VatReturn, VatPostedMeanwhileIsShownBeforeAnythingIsBooked) {
+    bookQuarter();
+    const Window wizard = open();
+    ui.expectMessage("nu afdrukken", Answer::No);
+    next(wizard, 4);
+    book(Sales, Today, {{1300, 121}, {8000, -100}, {1800, -21}});
+    ui.expectMessage("intussen BTW geboekt");
+    ui.expectMessage("nu afdrukken", Answer::No);
+    next(wizard);
+    EXPECT_EQ(wizard.text("TxtSaldo_0"), "141,5");
+    EXPECT_THAT(closings(), ElementsAre("2024-12-31|0"));
 }
 
 TEST_F(VatReturn, AnEmptyPeriodShowsNoOldFiguresAndIsStillClosed) {

@@ -14,11 +14,6 @@ void reopenInvoice(Database& db, const Reopening& reopening) {
 
 }  // namespace
 
-RowSet changeableJournals(Database& db) {
-    return db.select("SELECT fdDagboekNr, fdDagboekNr || ' - ' || coalesce(fdDagboekNaam, '') AS Dagboek "
-                     "FROM Tbl_FinDagboek WHERE Courant AND fdType IN ('F', 'M') ORDER BY fdDagboekNr");
-}
-
 RowSet replacementAccounts(Database& db) {
     return db.select("SELECT RekeningNummer, printf('%04d - %s', RekeningNummer, OmschrijvingPost) AS Post "
                      "FROM Tbl_Rekeningschema WHERE RekeningNummer > 0 AND Courant ORDER BY RekeningNummer");

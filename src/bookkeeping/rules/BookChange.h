@@ -6,8 +6,6 @@ namespace bx {
 
 // Corrections of posted entries. Nothing is added or deleted, and no period changes.
 
-/// For ListSelect(): the current bank, cash and memorial journals.
-RowSet changeableJournals(Database& db);
 /// For ListSelect(): the current accounts.
 RowSet replacementAccounts(Database& db);
 QStringList allBranchCodes(Database& db);

@@ -40,8 +40,6 @@ BookingChart BookingChart::read(Context& context) {
     const auto sales = GetJournal(db, DagboekType::Sales);
     if (!sales) throw Error("Er is geen actueel verkoopdagboek. Vul de dagboeken aan bij Onderhoud");
     chart.debtors = sales->account;
-    chart.journals = db.select("SELECT fdDagboekNr, fdDagboekNr || ' - ' || ifnull(fdDagboekNaam, '') AS Dagboek "
-                               "FROM Tbl_FinDagboek WHERE Courant AND fdType IN ('F', 'M') ORDER BY fdDagboekNr");
 
     chart.vatCodes = currentVatCodes(db);
     if (const Row* code = chart.vatCodes.find("Soort", context.gstrDefaultBTWSoort))

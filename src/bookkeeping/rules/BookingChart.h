@@ -16,7 +16,6 @@ struct BookingChart {
 
     RowSet accounts;  ///< with the extra column `Post`, which holds that text
     RowSet vatCodes;
-    RowSet journals;  ///< number and text of those that can be booked in
     VatCode defaultVat;
     VatCode zeroVat;
     AccountNr cash = 0;

@@ -87,8 +87,4 @@ void BookingSeries::readOthers() {
         db_->scalar("SELECT sum(Bedrag0 * tfbDC0) FROM Tmp_FinBoekingen WHERE Volgnummer <> ?", line_.key).toDecimal();
 }
 
-QDate FirstOpenDay(const Context& context, QDate day) {
-    return std::max(day, context.gdatClosingDate.addDays(1));
-}
-
 }  // namespace bx

@@ -50,7 +50,4 @@ private:
     bool adjusting_ = false;
 };
 
-/// That day, or else the first one after the closing date.
-QDate FirstOpenDay(const Context& context, QDate day);
-
 }  // namespace bx

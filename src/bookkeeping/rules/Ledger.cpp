@@ -29,6 +29,14 @@ Journal ReadJournal(Database& db, JournalNr number) {
     return *journal;
 }
 
+RowSet currentJournals(Database& db, std::initializer_list<DagboekType> types) {
+    QString letters;
+    for (const DagboekType type : types) letters += QChar(static_cast<char16_t>(type));
+    return db.select("SELECT fdDagboekNr, fdDagboekNr || ' - ' || coalesce(fdDagboekNaam, '') AS Dagboek "
+                     "FROM Tbl_FinDagboek WHERE Courant AND upper(fdType) GLOB ? ORDER BY fdDagboekNr",
+                     QString('[' + letters + ']'));
+}
+
 Decimal JournalBalance(Database& db, JournalNr number) {
     const Journal journal = ReadJournal(db, number);
     if (journal.type == DagboekType::Memorial) {

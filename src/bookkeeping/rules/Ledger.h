@@ -49,6 +49,13 @@ std::optional<Journal> GetJournal(Database& db, DagboekType type);
 /// The journal with that number, current or not. Throws when there is none.
 Journal ReadJournal(Database& db, JournalNr number);
 
+/// For pick lists: `fdDagboekNr`, and number and name as `Dagboek`, of the current journals of these types.
+RowSet currentJournals(Database& db, std::initializer_list<DagboekType> types);
+/// Those in which the user enters and changes bookings.
+inline RowSet bookableJournals(Database& db) {
+    return currentJournals(db, {DagboekType::Financial, DagboekType::Memorial});
+}
+
 /// The posted balance of the journal's own account; for a memorial journal, of its entries.
 Decimal JournalBalance(Database& db, JournalNr number);
 

@@ -88,6 +88,11 @@ PreviousVatReturn previousVatReturn(Context& context) {
     return {firstOpenDay.addDays(-firstOpenDay.day()), false};
 }
 
+Decimal vatSaldo(Database& db, VatPeriod period) {
+    return db.scalar("SELECT round_away(sum(-gbBedrag * gbDC), 2) FROM " + VatLines, period.first, period.last)
+        .toDecimal();
+}
+
 VatOverview PrepareVatOverview(Context& context, VatPeriod period) {
     const auto inFull = [](QDate day) { return formatDate(day, "dd MMMM yyyy"); };
     CopyToReportDb(context, "RptTbl_BTW", overviewRows(context.gcnMain, period),
@@ -100,7 +105,7 @@ VatOverview PrepareVatOverview(Context& context, VatPeriod period) {
                           "  sum(calcGrondslag) AS Grondslag, sum(gbNetAmount) AS saldo FROM RptTbl_BTW "
                           "  GROUP BY gbRekeningnummer, CalcCode, CalcPerc, OmschrijvingPost, gbDC) "
                           "ORDER BY gbDC, gbRekeningnummer, CalcCode"),
-            report.scalar("SELECT round_away(sum(-gbNetAmount), 2) FROM RptTbl_BTW").toDecimal()};
+            vatSaldo(context.gcnMain, period)};
 }
 
 RowSet vatInterimAccounts(Database& db) {

@@ -31,6 +31,9 @@ struct VatSaldo {
     bool signsDiffer() const { return computed.sign() * entered.sign() < 0; }
 };
 
+/// What the books say is due for the period, in cents.
+Decimal vatSaldo(Database& db, VatPeriod period);
+
 struct VatOverview {
     RowSet totals;  ///< per account, code and side, with the amount in `Debet` or `Credit`
     Decimal saldo;

@@ -86,11 +86,6 @@ RowSet equityAccounts(Database& db) {
                      "FROM Tbl_Rekeningschema WHERE Courant AND RekeningNummer BETWEEN 1 AND 999 ORDER BY 1");
 }
 
-RowSet closingJournals(Database& db) {
-    return db.select("SELECT fdDagboekNr, fdDagboekNr || ' - ' || coalesce(fdDagboekNaam, '') AS Post "
-                     "FROM Tbl_FinDagboek WHERE Courant AND fdType = 'M' ORDER BY 1");
-}
-
 AccountSaldi StageYearClosing(Database& db, BookYear year, AccountNr equity, JournalNr journal) {
     const auto stageOpening = [&](AccountNr account, Decimal saldo) {
         StageLine(db, {journal, year.nextStart(), BoekPeriode::Opening, account, saldo.abs(), sideOf(saldo),

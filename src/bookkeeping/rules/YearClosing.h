@@ -37,9 +37,8 @@ struct YearFigures {
 };
 YearFigures yearFigures(Database& db, BookYear year);
 
-// For pick lists: the number and `Post`.
+/// For a pick list: the number and `Post`.
 RowSet equityAccounts(Database& db);
-RowSet closingJournals(Database& db);
 
 /// Makes the staging table hold the result transfer and the opening balances, and nothing else.
 /// Returns the accounts as the next year starts.

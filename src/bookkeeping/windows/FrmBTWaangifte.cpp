@@ -24,6 +24,10 @@ constexpr char BeforeBooking[] =
     "zo kunt u niet per ongeluk nog boeken in deze periode. U kunt de periode wel weer openen in het scherm Periode "
     "beheer\n\n\n\nDruk nu op Volgende om de BTW te verwerken";
 
+Trap operateTrap(int index) {
+    return {{}, "\nmodule: CmdOperate, index: " + QString::number(index)};
+}
+
 QString previousEndText(PreviousVatReturn previous) {
     return (previous.filed ? "Einddatum laatste aangifte: "
                            : "Datum laatste periodesluiting (er is nog geen BTW aangifte gedaan met Brelafonix): ") +
@@ -61,7 +65,7 @@ FrmBTWaangifte::FrmBTWaangifte(Desktop& desktop, PreviousVatReturn previous)
     onClick(next_, this, &FrmBTWaangifte::goForward);
     onClick(back_, this, [this] { subSetStep(Step{static_cast<int>(step_) - 1}); });
     onClick(cancel_, this, [this] { unload(); });
-    onClick(overview_->printButton, this, &FrmBTWaangifte::printOverview, "CmdOperate, index: 1");
+    onClick(overview_->printButton, this, &FrmBTWaangifte::printOverview, operateTrap(1));
 }
 
 void FrmBTWaangifte::Form_Activate() {
@@ -79,6 +83,11 @@ bool FrmBTWaangifte::closeWhenLinesWait() {
     return unload();
 }
 
+// Bookings and invoices can be posted while this window is open; their VAT must not be swept away undeclared.
+bool FrmBTWaangifte::figuresChanged() {
+    return vatSaldo(context_.gcnMain, period_->period()) != saldo_->saldo().computed;
+}
+
 void FrmBTWaangifte::goForward() {
     if (step_ == Step::Done) return accept();
     if (closeWhenLinesWait()) return;
@@ -89,9 +98,11 @@ void FrmBTWaangifte::goForward() {
     if (step_ == Step::Accounts && !accounts_->isComplete()) {
         return warn(this, "Kies eerst de verzamelrekening, het memoriaal dagboek en de resultatenrekening");
     }
-    if (step_ == Step::Summary && !guarded(
-                                      this, [this] { book(); }, "CmdOperate, index: 0"))
-        return;
+    if (step_ == Step::Summary && figuresChanged()) {
+        warn(this, "Er is intussen BTW geboekt in deze periode. Controleer de nieuwe bedragen");
+        return subSetStep(Step::Overview);
+    }
+    if (step_ == Step::Summary && !guarded(this, std::bind_front(&FrmBTWaangifte::book, this), operateTrap(0))) return;
     subSetStep(Step{static_cast<int>(step_) + 1});
 }
 

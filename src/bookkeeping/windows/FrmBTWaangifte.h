@@ -20,6 +20,7 @@ private:
     FrmBTWaangifte(Desktop& desktop, PreviousVatReturn previous);
 
     bool closeWhenLinesWait();
+    bool figuresChanged();
     void goForward();
     void subSetStep(Step step);
     void showPanels();

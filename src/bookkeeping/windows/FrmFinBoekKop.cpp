@@ -79,7 +79,7 @@ void FrmFinBoekKop::Form_Activate() {
 
 void FrmFinBoekKop::FormatGrid() {
     Database& db = context_.gcnMain;
-    try {
+    const auto fill = [&] {
         lines_ = StagedLines(db);
         MSHFlexGrid1->setRows(gridRows(lines_));
         MSHFlexGrid1->setCurrentRow(0);
@@ -87,9 +87,8 @@ void FrmFinBoekKop::FormatGrid() {
         const JournalNr journal = lines_.front().journal;
         journal_->setText(journalText(ReadJournal(db, journal)));
         totals_->display({JournalBalance(db, journal), Mutation(lines_)});
-    } catch (const Error& error) {
-        tell(this, describe(error) + "\nModule: FormatGrid", "Boekings kop");
-    }
+    };
+    guarded(this, fill, Trap({}, "\nModule: FormatGrid", "Boekings kop"));
 }
 
 void FrmFinBoekKop::checkBalance() {

@@ -61,7 +61,12 @@ void FrmPeriodeSluiting::addOption(const QString& title, const QString& descript
     explanation->setContentsMargins(24, 0, 0, 12);
     optionPanel_->layout()->addWidget(choice);
     optionPanel_->layout()->addWidget(explanation);
-    options_.push_back({choice, std::move(job)});
+    options_.push_back({choice, explanation, std::move(job)});
+
+    // Tab comes to the chosen option, and the arrows go on from there.
+    choice->setFocusPolicy(Qt::ClickFocus);
+    on(choice, &QRadioButton::toggled, this,
+       [choice](bool chosen) { choice->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus); });
 
     for (QWidget* part : QWidgetList{choice, explanation}) {
         onEvent(part, QEvent::MouseButtonDblClick, [this, choice](QEvent&) {
@@ -142,6 +147,7 @@ void FrmPeriodeSluiting::showStart() {
                (locked ? ". Deze periode afsluiting is nog te ontsluiten"
                        : ". Dit was een jaarafsluiting en is niet meer te ontsluiten"));
     options_[Unlock].button->setEnabled(locked);
+    options_[Unlock].explanation->setEnabled(locked);
     if (!locked && options_[Unlock].button->isChecked()) options_[Lock].button->setChecked(true);
     optionPanel_->show();
 }

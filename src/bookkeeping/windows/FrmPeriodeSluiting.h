@@ -19,6 +19,7 @@ protected:
 private:
     struct Option {
         QRadioButton* button;
+        QLabel* explanation;
         std::unique_ptr<PeriodJob> job;
     };
     enum OptionIndex { Lock, Unlock };

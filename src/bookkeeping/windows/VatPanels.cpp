@@ -35,6 +35,12 @@ VatPeriodPanel::VatPeriodPanel(PreviousVatReturn previous) : previous_(previous)
         this, 1,
         row({label("Label1_0", "Datum vanaf"), start_, label("Label1_1", "Datum tot en met"), end_, stretch()}));
     setPeriod(previous.next());
+    // The later steps fix the period, but the user still has to read it.
+    QPalette readable = palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    }
+    setPalette(readable);
     on(start_, &DateBox::edited, this, &VatPeriodPanel::startChanged);
     on(end_, &DateBox::edited, this, [this](QDate day) {
         if (!mayChoose(day)) setPeriod(previous_.next());

@@ -1,5 +1,6 @@
 #include "bookkeeping/windows/YearClosingJob.h"
 
+#include "bookkeeping/rules/Ledger.h"
 #include "core/rules/BackupSettings.h"
 
 namespace bx {
@@ -92,7 +93,7 @@ void YearClosingJob::offerChoices() {
         warn(&page_, "U heeft geen rekening voor het eigen vermogen. Deze rekening dient in de '0' reeks te zitten, "
                      "bijvoorbeeld 0400. Maak deze rekening eerst aan in de stamgegevens");
     }
-    if (!offer(page_.journal, closingJournals(context_.gcnMain), JournalSetting)) {
+    if (!offer(page_.journal, currentJournals(context_.gcnMain, {DagboekType::Memorial}), JournalSetting)) {
         page_.journal->setPlaceholderText("Geen memoriaal dagboek bekend");
         warn(&page_, "U heeft geen memoriaal. Dit soort dagboek dient eerst aan te maken in de stamgegevens");
     }
@@ -104,11 +105,11 @@ bool YearClosingJob::offer(PickList* list, RowSet rows, const QString& setting) 
         page_.next->setEnabled(false);
         return false;
     }
-    const QString keyColumn = rows.columns().front();
+    const QStringList columns = rows.columns();
     const Value first = rows[0][0];
     const Value stored = context_.ReadIniNumber(Section, setting, first.toString());
-    list->setRows(std::move(rows), keyColumn, "Post");
-    list->setKey(list->rows().find(keyColumn, stored) ? stored : first);
+    list->setRows(std::move(rows), columns[0], columns[1]);
+    list->setKey(list->rows().find(columns[0], stored) ? stored : first);
     return true;
 }
 

@@ -89,12 +89,13 @@ frmBookChange::frmBookChange(Desktop& desktop, Journal& journal)
 void frmBookChange::subListDagboek() {
     Database& db = context_.gcnMain;
     const auto choice = ListSelect(this, "Selecteer uit onderstaande lijst het dagboek waarin u wilt wijzigen",
-                                   changeableJournals(db), "Selecteer Dagboek");
+                                   bookableJournals(db), "Selecteer Dagboek");
     journal_ = GetJournal(db, choice ? choice->key.toInt() : journal_.number)
                    .value_or(Journal{.type = DagboekType::Financial});
     message_->setText(isMemorial() ? "Selecteer een aaneengesloten reeks boekingen. Houd de SHIFT knop ingedrukt en "
                                      "klik op de laatste boekingsregel"
                                    : "");
+    message_->setVisible(isMemorial());
     ListView1->setSelectionMode(isMemorial() ? Grid::ExtendedSelection : Grid::SingleSelection);
     subFormatList();
     if (ListView1->rowCount() == 0) tell(this, "Er zijn geen boekingen te wijzigen");
@@ -103,7 +104,11 @@ void frmBookChange::subListDagboek() {
 void frmBookChange::subFormatList() {
     // Fresh columns end the user's sorting, which may have torn memorial bookings apart.
     ListView1->setColumns(entryColumns());
-    ListView1->setRows(changeableEntries(context_.gcnMain, journal_.number, context_.gdatClosingDate));
+    // After a failure the list is empty, never that of the previous journal.
+    RowSet entries;
+    const auto read = [&] { entries = changeableEntries(context_.gcnMain, journal_.number, context_.gdatClosingDate); };
+    guarded(this, read, "Format list");
+    ListView1->setRows(std::move(entries));
     ListView1->setCurrentRow(0);
     ListView1_Click();
     ListView1->setFocus();
@@ -161,15 +166,15 @@ void frmBookChange::CmdGetDate_Click() {
     if (!bookedOn_.isValid()) return;
     const std::optional<QDate> picked = pickDate(date_, bookedOn_);
     if (!picked) return;
-    const QDate firstOpenDay = context_.gdatClosingDate.addDays(1);
-    if (*picked < firstOpenDay) {
+    const QDate allowed = context_.firstOpenDay(*picked);
+    if (allowed != picked) {
         warn(this,
-             "Deze datum ligt in de afgesloten periode, u kunt geen boekingen maken in deze periode\n\nDe "
-             "eerstmogelijke "
-             "datum wordt nu gekozen, u kunt in het scherm 'periode afsluiten', de periode weer ontsluiten",
+             "Deze datum ligt in de afgesloten periode, u kunt geen boekingen maken in deze periode\n\n"
+             "De eerstmogelijke datum wordt nu gekozen, u kunt in het scherm 'periode afsluiten', de periode weer "
+             "ontsluiten",
              windowTitle());
     }
-    setBookingDate(std::max(*picked, firstOpenDay));
+    setBookingDate(allowed);
 }
 
 void frmBookChange::writeBasics() {

@@ -68,7 +68,7 @@ void frmFinBoeking::connectAmounts() {
     onClick(
         amounts_->CmdShowOpenInvoice, this, [this] { pickInvoice({}); }, "Listview1_Click");
     onKey(amounts_->invoice, [this](const QKeyEvent& key) {
-        if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+        if (typedCharacter(key).isNull()) return false;
         pickInvoice(key.text());
         return true;
     });
@@ -123,11 +123,9 @@ void frmFinBoeking::connectButtons() {
 }
 
 void frmFinBoeking::Form_Activate() {
-    if (guarded(
-            this, [this] { chart_ = BookingChart::read(context_); }, "FormLoad")) {
-        guarded(
-            this, [this] { series_ = openSeries(); }, "FormActivate");
-    }
+    const auto readChart = [this] { chart_ = BookingChart::read(context_); };
+    const auto begin = [this] { series_ = openSeries(); };
+    if (guarded(this, readChart, "FormLoad")) guarded(this, begin, "FormActivate");
     if (!series_) return reject();
     amounts_->offer(chart_);
     journal_->setText(journalText(series_->journal()));
@@ -140,7 +138,7 @@ std::optional<BookingSeries> frmFinBoeking::openSeries() {
     if (const auto* more = std::get_if<MoreLines>(&mode_)) return BookingSeries::resume(db, chart_, more->date);
 
     const auto chosen = ListSelect(this, "Selecteer uit onderstaande lijst het dagboek waarmee u wilt boeken",
-                                   chart_.journals, "Selecteer Dagboek");
+                                   bookableJournals(db), "Selecteer Dagboek");
     if (!chosen) return std::nullopt;
     const Journal journal = ReadJournal(db, chosen->key.toInt());
     const auto document = askText(this,
@@ -149,7 +147,7 @@ std::optional<BookingSeries> frmFinBoeking::openSeries() {
                                   {});
     const QDate date = journal.type == DagboekType::Memorial ? askMemorialDate() : context_.today();
     return BookingSeries::start(context_, chart_, journal, document.value_or("").left(BookingHeader::DocumentLength),
-                                FirstOpenDay(context_, date));
+                                context_.firstOpenDay(date));
 }
 
 QDate frmFinBoeking::askMemorialDate() {
@@ -159,7 +157,7 @@ QDate frmFinBoeking::askMemorialDate() {
                       {"OK"});
     DateBox* box = dialog.addDate("Datum:", context_.today());
     dialog.ask(0);
-    const QDate allowed = FirstOpenDay(context_, box->value());
+    const QDate allowed = context_.firstOpenDay(box->value());
     if (allowed != box->value()) {
         tell(this, QString("Periode kan niet voor de afsluitdatum van %1 liggen. De datum wordt nu gezet op %2\n\n"
                            "U kunt de datum evt onstluiten in het scherm 'periode beheer'")
@@ -227,7 +225,7 @@ void frmFinBoeking::CmdSoortBoek_Click(SoortBoek kind) {
 void frmFinBoeking::CmdGetDate_Click() {
     const auto picked = pickDate(header_->date, line().date);
     if (!picked) return;
-    const QDate allowed = FirstOpenDay(context_, *picked);
+    const QDate allowed = context_.firstOpenDay(*picked);
     if (allowed != picked) {
         warn(this,
              "Deze datum ligt in de afgesloten periode, u kunt hier niet meer in boeken\n\n"

@@ -105,7 +105,7 @@ bool dFrmListview::ListView1_KeyPress(const QKeyEvent& key) {
         search({});
         return !typed.isEmpty();
     }
-    if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+    if (typedCharacter(key).isNull()) return false;
     // The space bar ticks the row, except in the middle of a search text that goes on with a blank.
     if (key.key() == Qt::Key_Space && ListView1->hasCheckBoxes() &&
         (typed.isEmpty() || ListView1->findPrefix(typed + " ") < 0)) {

@@ -4,12 +4,6 @@
 
 namespace bx {
 
-RowSet counterJournals(Database& db) {
-    return db.select(
-        "SELECT fdDagboekNr, fdDagboekNr || ' - ' || ifnull(fdDagboekNaam, '') AS Dagboek FROM Tbl_FinDagboek "
-        "WHERE Courant AND fdType = 'F' ORDER BY fdDagboekNr");
-}
-
 RunNr issueCounterInvoice(Context& context, InvoiceNr invoice, PrintedNr number) {
     Database& db = context.gcnMain;
     Transaction transaction(db);

@@ -6,9 +6,6 @@ namespace bx {
 
 // An invoice that is handed over and paid on the spot.
 
-/// The current cash and bank journals: `fdDagboekNr`, and "number - name" in `Dagboek`.
-RowSet counterJournals(Database& db);
-
 /// Numbers and dates the proposal, in a run of its own.
 RunNr issueCounterInvoice(Context& context, InvoiceNr invoice, PrintedNr number);
 /// Books it into the journal as paid, and closes it.

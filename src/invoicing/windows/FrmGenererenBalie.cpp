@@ -21,7 +21,7 @@ FrmGenererenBalie::FrmGenererenBalie(Context& context, QWidget* parent, InvoiceN
                     "scherm getoond, druk in dit scherm op de print knop en sluit dat scherm af. \n"
                     "Hierna kunt u in dit scherm de factuur inboeken op onderstaande financiële grootboekrekening:");
     DataList1->horizontalHeader()->hide();
-    DataList1->setRows(counterJournals(context_.gcnMain));
+    DataList1->setRows(currentJournals(context_.gcnMain, {DagboekType::Financial}));
     if (DataList1->rowCount() == 0) {
         throw Error(
             "Er bestaat geen (courant) dagboek voor kas of bank. Maak deze aan in de stamgegevens met type 'F'");

@@ -56,10 +56,10 @@ Decimal NumberBox::value() {
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {
-    const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (isCommand || event->text().isEmpty() || !event->text().front().isPrint()) {
+    const QChar typed = typedCharacter(*event);
+    if (typed.isNull()) {
         QLineEdit::keyPressEvent(event);
-    } else if (const QChar passed = NumericKeyFilter(event->text().front()); !passed.isNull()) {
+    } else if (const QChar passed = NumericKeyFilter(typed); !passed.isNull()) {
         QKeyEvent filtered(event->type(), event->key(), event->modifiers(), passed);
         QLineEdit::keyPressEvent(&filtered);
     }
@@ -100,6 +100,11 @@ DateBox::DateBox(const QString& name) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate now) {
         if (!filling_) emit edited(isEmpty() ? QDate() : now);
+    });
+    // A full date takes no more digits, so a click selects the part to type over.
+    onEvent(lineEdit(), QEvent::MouseButtonRelease, [this](QEvent&) {
+        if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
+        return false;
     });
 }
 

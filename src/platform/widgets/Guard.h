@@ -54,4 +54,10 @@ inline bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+/// The character that a key types; null for a command such as an access key. Ctrl with Alt is how some keyboards type.
+inline QChar typedCharacter(const QKeyEvent& key) {
+    const bool isCommand = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
+    return isCommand || key.text().isEmpty() || !key.text().front().isPrint() ? QChar() : key.text().front();
+}
+
 }  // namespace bx

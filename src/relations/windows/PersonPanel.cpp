@@ -15,7 +15,7 @@ QString elementOf(Person person, const QString& array, int index) {
 }
 
 bool txtDateField_KeyPress(QLineEdit* box, const QKeyEvent& key) {
-    if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+    if (typedCharacter(key).isNull()) return false;
     const QChar typed = DateKeyFilter(key.text().front());
     if (typed == u'\r') moveOn(box);
     return !typed.isDigit();

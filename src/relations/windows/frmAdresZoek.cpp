@@ -66,7 +66,7 @@ void frmAdresZoek::MSHFlexGrid1_Sorted() {
 }
 
 bool frmAdresZoek::MSHFlexGrid1_KeyPress(const QKeyEvent& key) {
-    const QChar typed = key.text().isEmpty() ? QChar() : key.text().front();
+    const QChar typed = typedCharacter(key);
     if (key.key() == Qt::Key_Escape) {
         search({});
     } else if (key.key() == Qt::Key_Backspace) {
