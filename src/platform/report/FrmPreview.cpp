@@ -1,7 +1,9 @@
 #include "platform/report/FrmPreview.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace bx {
 namespace {
@@ -11,6 +13,13 @@ constexpr int PageWidth = -1;
 constexpr int WholePage = -2;
 
 constexpr int Border = 12;
+
+/// Centred on its caller instead, a window as high as the screen would lose its title bar.
+QRect centredOn(const QScreen& screen, QSize size) {
+    constexpr QMargins Frame(8, 40, 8, 8);
+    const QRect room = screen.availableGeometry() - Frame;
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.boundedTo(room.size()), room);
+}
 
 }  // namespace
 
@@ -75,9 +84,11 @@ FrmPreview::FrmPreview(const QString& caption, report::Document document, Print 
 }
 
 void FrmPreview::showBeside(QWidget* caller) {
-    // Only the windows that belong to a modal window take input beside it.
     QWidget* owner = caller ? caller->window() : nullptr;
+    const QRect place = isVisible() ? geometry() : centredOn(*(owner ? owner->screen() : screen()), size());
+    // Only the windows that belong to a modal window take input beside it.
     setParent(owner, Qt::Window);
+    setGeometry(place);
     show();
     if (auto* form = qobject_cast<Form*>(owner)) {
         const auto passOn = [this, form] {

@@ -37,8 +37,8 @@ dFrmPrint::dFrmPrint(Context& context, QWidget* parent, const Setup& setup)
     if (fixed) explanation += "\nU kunt voor dit rapport geen andere printer kiezen i.v.m. formaatkeuze";
 
     QPushButton* cancel = button("CmdPrint_0", "Annuleren", "Niet afdrukken");
-    QPushButton* print = button("CmdPrint_1", "Afdrukken", "Direct op de printer afdrukken");
-    QPushButton* preview = button("CmdPrint_2", "Voorbeeld", "Eerst een voorbeeld op het scherm tonen");
+    QPushButton* print = button("CmdPrint_1", "&Afdrukken", "Direct op de printer afdrukken");
+    QPushButton* preview = button("CmdPrint_2", "&Voorbeeld", "Eerst een voorbeeld op het scherm tonen");
     cancel->setEnabled(!setup.noCancel);
     preview->setEnabled(!setup.noPreview);
 
