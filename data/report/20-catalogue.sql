@@ -121,9 +121,6 @@ CREATE TABLE rpt_Planning (
     Deelnemers INTEGER
 );
 
--- A name without an infix has two blanks in its place.
-CREATE VIEW rpt_Geadresseerden AS SELECT *, replace(Naam, '  ', ' ') AS Geadresseerde FROM rpt_Aanschrijven;
-
 -- A later year's opening balance repeats the lines of the year before it, so only the first one counts.
 CREATE VIEW rpt_SaldiDoorlopend AS
     SELECT * FROM rpt_Saldi WHERE NOT Beginbalans OR Jaar = (SELECT min(Jaar) FROM rpt_Saldi);

@@ -170,7 +170,8 @@ INSERT INTO ScrRptQueries (scrQuery, DstTabel, NameField, AttField, Qstring0, Qs
      'SELECT adresnummer, adresnummer AS Naam, ACHTERNAAM, ADRES, POSTCODE, PLAATS, LAND, PlaatsPraktijk, Briefafsluit
       FROM Tbl_ADRES LEFT JOIN tbl_PraktijkAdres ON AgendacodePt = Filiaal',
      ' WHERE opnemen',
-     'adresnummer = ');
+     -- "0 OR" cancels the fixed condition: a relation chosen by name need not be current.
+     '0 OR adresnummer = ');
 
 -- Afspraken en projecten
 

@@ -215,6 +215,7 @@ TEST_F(Catalogue, TheOtherReportsFollowTheirSelections) {
         {"Etiketten", {jansen}, {"Jansen\nDorpsstraat 1\n1234 AB Zeist"}, {"Vries"}},
         {"Brief", {}, {"Singel 3", "\f", "Dorpsstraat 1", "\f", "Kerkweg 8"}},
         {"Brief", {jansen}, {"A. Jansen\nDorpsstraat 1", "Plaatsnaam, 10 maart 2025", "mevrouw Jansen,", "groet"}},
+        {"Brief", {picking("DataCombo2", "Oud, Dirk")}, {"Geachte heer Oud,"}, {"Jansen"}},
         {"Agenda", {week}, {"10-03-2025 t/m 17-03-2025", "maandag 10 maart 2025\n09:30 10:00 Bram", "11:00", "ken: 3"}},
         {"Agenda", {week, jansen}, {"Aantal afspraken: 1"}},
         {"Afspraken", {}, {"06-01-2025 09:00 Intake 45", "afspraken: 2 105", "afspraken: 4 165"}, {"slapen"}},

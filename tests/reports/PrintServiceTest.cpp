@@ -4,6 +4,9 @@
 #include "support/Practice.h"
 #include "support/Reports.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace bx::test {
 namespace {
 
@@ -123,6 +126,7 @@ TEST_F(Printing, ThePreferenceSkipsTheDialogUnlessTheCallerInsists) {
 
     const PdfPrint pdf(ui, PdfPrint::Dialog::Skipped);
     EXPECT_EQ(print(), PrintOutcome::Printed);
+    EXPECT_EQ(context.ReadIni("Defaults", "PdfDirectory", ""), FolderOf(pdf.path()));
     ui.expectFile({});
     EXPECT_EQ(print(), PrintOutcome::Cancelled);
 
@@ -152,8 +156,13 @@ TEST_F(Printing, ThePreviewOutlivesItsRowsAndItsCaller) {
 
     const Window preview = ui.window("FrmPreview");
     EXPECT_EQ(preview.caption(), "Facturen");
+    const QScrollBar* bar = preview.find<QScrollArea>("ScrPage")->verticalScrollBar();
+    for (int presses = 0; presses < 9 && bar->value() < bar->maximum(); ++presses) preview.press(Qt::Key_PageDown);
+    EXPECT_EQ(preview.text("lblStatus"), "Pagina 1 van 2");
     preview.press(Qt::Key_PageDown);
     EXPECT_EQ(preview.text("lblStatus"), "Pagina 2 van 2");
+    preview.press(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), bar->maximum());
     const PdfPrint pdf(ui);
     preview.click("CmdPrint");
     EXPECT_TRUE(holds(pdf.text(), {"Behandeling", "Kennismaking"}));

@@ -74,10 +74,9 @@ TEST_F(Templates, ATextLongerThanAPageLosesNoWord) {
 }
 
 TEST_F(Templates, LabelsFillTheSheetOfTheirOwnPrinter) {
-    writeOwn("eigen.rpt",
-             R"({"base": "rel102.rpt", "printer": "PDF-bestand", )" +
-                 counting(25, " AS Geadresseerde, NULL AS ADRES, NULL AS POSTCODE, NULL AS PLAATS, NULL AS LAND") +
-                 "}");
+    writeOwn("eigen.rpt", R"({"base": "rel102.rpt", "printer": "PDF-bestand", )" +
+                              counting(25, " AS Naam, NULL AS ADRES, NULL AS POSTCODE, NULL AS PLAATS, NULL AS LAND") +
+                              "}");
     context.gstrPrinter = "Een andere printer";
     const PdfPrint pdf(ui);
     printReport(context, nullptr, {.templateName = "eigen.rpt", .fixedPrinter = true});

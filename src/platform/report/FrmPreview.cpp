@@ -81,6 +81,12 @@ FrmPreview::FrmPreview(const QString& caption, report::Document document, Print 
         fitSheet();
         return false;
     });
+    onEvent(ScrPage->viewport(), QEvent::Wheel, [this, angle = 0](QEvent& event) mutable {
+        // A touchpad sends a notch in many small parts.
+        angle += static_cast<QWheelEvent&>(event).angleDelta().y();
+        if (std::abs(angle) < QWheelEvent::DefaultDeltasPerStep) return false;
+        return readOn(std::exchange(angle, 0) < 0 ? Move::Next : Move::Previous);
+    });
 }
 
 void FrmPreview::showBeside(QWidget* caller) {
@@ -103,10 +109,15 @@ void FrmPreview::Form_Activate() {
 }
 
 bool FrmPreview::Form_KeyDown(const QKeyEvent& key) {
+    QScrollBar* bar = ScrPage->verticalScrollBar();
     switch (key.key()) {
         case Qt::Key_Home: turn(Move::First); return true;
-        case Qt::Key_PageUp: turn(Move::Previous); return true;
-        case Qt::Key_PageDown: turn(Move::Next); return true;
+        case Qt::Key_PageUp:
+            if (!readOn(Move::Previous)) bar->triggerAction(QScrollBar::SliderPageStepSub);
+            return true;
+        case Qt::Key_PageDown:
+            if (!readOn(Move::Next)) bar->triggerAction(QScrollBar::SliderPageStepAdd);
+            return true;
         case Qt::Key_End: turn(Move::Last); return true;
         default: return false;
     }
@@ -118,6 +129,16 @@ void FrmPreview::turn(Move move) {
     sheet_->setPage(document_.pages.at(page_));
     ScrPage->verticalScrollBar()->setValue(0);
     CmdPage->setStatus(QString("Pagina %1 van %2").arg(page_ + 1).arg(pages));
+}
+
+bool FrmPreview::readOn(Move move) {
+    QScrollBar* bar = ScrPage->verticalScrollBar();
+    const bool forward = move == Move::Next;
+    if (bar->value() != (forward ? bar->maximum() : bar->minimum())) return false;
+    if (positionAfter(move, page_, static_cast<int>(document_.pages.size())) == page_) return true;
+    turn(move);
+    if (!forward) bar->setValue(bar->maximum());
+    return true;
 }
 
 void FrmPreview::fitSheet() {

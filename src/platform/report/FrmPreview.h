@@ -28,6 +28,8 @@ private:
     FrmPreview(const QString& caption, report::Document document, Print print);
     void showBeside(QWidget* caller);
     void turn(Move move);
+    /// Turns to the next or previous page once the edge of this one is in view. False while there is more to scroll.
+    bool readOn(Move move);
     void fitSheet();
 
     const report::Document document_;

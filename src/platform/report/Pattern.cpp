@@ -24,6 +24,7 @@ QString amountOrNothing(Decimal amount) {
 Format formatNamed(const QString& name) {
     static const std::map<QString, Format> formats{
         {"", [](const Value& value) { return withLf(displayText(value)).trimmed(); }},
+        {"name", [](const Value& value) { return withLf(value.toString()).trimmed().replace("  ", " "); }},
         {"number", numberAs(NumberFormat::Plain)},
         {"price", numberAs(NumberFormat::Price)},
         {"amount", numberAs(NumberFormat::Standard)},

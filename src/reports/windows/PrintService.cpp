@@ -21,17 +21,20 @@ Prepared prepare(const Context& context, const PrintJob& job) {
     return {std::move(document), design.printer.isEmpty() ? defaultPrinterName() : design.printer};
 }
 
-PrintOutcome print(QWidget* parent, const report::Document& document, const QString& printer, int copies) {
+PrintOutcome print(const Context& context, QWidget* parent, const report::Document& document, const QString& printer,
+                   int copies) {
     if (printer != PdfPrinter) {
         const BusyCursor busy;
         report::sendToPrinter(document, printer, copies);
         return PrintOutcome::Printed;
     }
     const QString name = SafeFileName(document.title).simplified();
-    const QString path = SaveFileDialog(parent, "Opslaan als PDF-bestand", "PDF-bestanden (*.pdf)", {},
+    const QString path = SaveFileDialog(parent, "Opslaan als PDF-bestand", "PDF-bestanden (*.pdf)",
+                                        context.ReadIni("Defaults", "PdfDirectory", ""),
                                         (name.isEmpty() ? "Rapport" : name) + ".pdf", "pdf");
     if (path.isEmpty()) return PrintOutcome::Cancelled;
     const BusyCursor busy;
+    context.WriteIni("Defaults", "PdfDirectory", FolderOf(path));
     report::writePdf(document, path);
     return PrintOutcome::Printed;
 }
@@ -54,11 +57,11 @@ PrintOutcome printReport(Context& context, QWidget* parent, const PrintJob& job)
     const std::optional<PrintChoice> choice =
         PreparePrintJob(context, parent, {.fixedPrinter = fixedPrinter, .noCancel = job.noCancel}, job.alwaysAsk);
     if (!choice) return PrintOutcome::Cancelled;
-    if (!choice->preview) return print(parent, document, choice->printer, choice->copies);
+    if (!choice->preview) return print(context, parent, document, choice->printer, choice->copies);
 
     const auto printShown = [&context, fixedPrinter](QWidget* preview, const report::Document& shown) {
         const auto chosen = dFrmPrint(context, preview, {.fixedPrinter = fixedPrinter, .noPreview = true}).ask();
-        if (chosen) print(preview, shown, chosen->printer, chosen->copies);
+        if (chosen) print(context, preview, shown, chosen->printer, chosen->copies);
     };
     FrmPreview::open(parent, job.windowTitle, std::move(document), printShown);
     return PrintOutcome::Previewed;
@@ -66,7 +69,7 @@ PrintOutcome printReport(Context& context, QWidget* parent, const PrintJob& job)
 
 PrintOutcome printReportOn(Context& context, QWidget* parent, const PrintJob& job, const QString& printer) {
     const auto [document, ownPrinter] = prepare(context, job);
-    return print(parent, document, printer.isEmpty() ? ownPrinter : printer, 1);
+    return print(context, parent, document, printer.isEmpty() ? ownPrinter : printer, 1);
 }
 
 }  // namespace bx
