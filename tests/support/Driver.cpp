@@ -238,7 +238,8 @@ Driver::~Driver() {
 }
 
 void Driver::expectNothingMore() {
-    for (const Expectation& missed : std::exchange(expected_, {})) ADD_FAILURE() << "Never shown: " << missed.description;
+    for (const Expectation& missed : std::exchange(expected_, {}))
+        ADD_FAILURE() << "Never shown: " << missed.description;
 }
 
 Window Driver::window(const QString& name) const {

@@ -25,8 +25,8 @@ class Commands : public Practice, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         context.WriteIni("Screens", "KoppelAdres", "0");
-        writeFile(file("Installation.ini"), readFile(file("Installation.ini"))
-                                                .replace("Edition=1", "Edition=" + QByteArray::number(GetParam())));
+        writeFile(file("Installation.ini"),
+                  readFile(file("Installation.ini")).replace("Edition=1", "Edition=" + QByteArray::number(GetParam())));
         main = logIn();
     }
 
@@ -36,7 +36,7 @@ protected:
         return [=, this](const Give& give) {
             ASSERT_FALSE(ui.isOpen(name));
             give();
-            if (!questionOnClosing.isEmpty()) ui.expectMessage(questionOnClosing, Answer::No);
+            if (!questionOnClosing.isEmpty()) ui.expectMessage(questionOnClosing, Answer::Yes);
             ui.window(name).close();
             EXPECT_FALSE(ui.isOpen(name));
         };
@@ -100,9 +100,14 @@ protected:
 
 std::vector<Command> Commands::table() {
     const auto pressing = [this](const char* button) { return [=, this] { expectButton(ui, "dFrmDialog", button); }; };
-    const auto choosingBank = [this] { expectChoice(ui, "2 - Bank"); };
-    const Check books = [=, this](const Give& give) {
-        choosingBank();
+    const Check opensCourses = opens("FrmProjectCourse", "cursusmodule afsluiten?");
+    const Check changesBookings = [this](const Give& give) {
+        expectChoice(ui, "2 - Bank");
+        ui.expectMessage("Er zijn geen boekingen te wijzigen");
+        opens("frmBookChange")(give);
+    };
+    const Check books = [this](const Give& give) {
+        expectChoice(ui, "2 - Bank");
         ui.expectInput("Boekstuknummer", "1");
         opens("frmFinBoeking")(give);
     };
@@ -160,7 +165,7 @@ std::vector<Command> Commands::table() {
         {"moClientlijst", "F3", 1, opensDialog("frmAdresZoek", "")},
         {"moGenereerFinCor", "F4", 2, opens("FrmGenereren")},
         {"moBookInvoice", "F5", 3, books},
-        {"moOpenCourse", "F6", 12, opens("FrmProjectCourse")},
+        {"moOpenCourse", "F6", 12, opensCourses},
 
         {"moView_5", "", 5, toggles("frmFactuurkop")},
         {"moView_6", "", 6, toggles("FrmAfspraakKop")},
@@ -171,7 +176,7 @@ std::vector<Command> Commands::table() {
         {"moAdressSel_2", "", {}, filters("Cliëntkaart (oude adressen)")},
         {"moAdressSel_0", "", {}, filters("Cliëntkaart")},
 
-        {"moBookChange", "Shift+F5", {}, after(choosingBank, opens("frmBookChange"))},
+        {"moBookChange", "Shift+F5", {}, changesBookings},
         {"moCreditNote", "", {}, opensDialog("dFrmListing", "te crediteren factuur")},
         {"moPeriodLock", "F11", {}, opens("FrmPeriodeSluiting")},
         {"moBTWaangifte", "F12", {}, opens("FrmBTWaangifte")},
@@ -188,7 +193,7 @@ std::vector<Command> Commands::table() {
         {"moHelp", "F1", {}, opensDialog("frmHelp", "Help")},
         {"moAbout", "", {}, opensDialog("frmAbout", "")},
 
-        {"moCursusadminDetail", "", {}, opens("FrmProjectCourse")},
+        {"moCursusadminDetail", "", {}, opensCourses},
         {"moInkoop", "Ctrl+I", {}, opens("FrmInkoop")},
         {"moInkoopkop", "Ctrl+J", {}, opens("frmInkoopKop")},
         {"moPrinterInstel", "", {}, testsPrinter},

@@ -431,26 +431,26 @@ void Year::oneInvoiceIsOpenAtNewYear() {
 void Year::theColumnBalanceIsAsWorkedOut() {
     checkBalance();
     // The debit and credit totals, the saldo, and that once more under profit and loss or the balance sheet.
-    EXPECT_TRUE(holds(report("Kolommenbalans", "2025"),
-                      {"400 Eigen vermogen 5.000,00 5.000,00 5.000,00\n"
-                       "410 Privé-opnamen 1.000,00 1.000,00 1.000,00\n"
-                       "1000 Kas 43,60 43,60 43,60\n"
-                       "1100 Bank 5.860,90 1.790,80 4.070,10 4.070,10\n"
-                       "1300 Debiteuren 1.044,20 947,40 96,80 96,80\n"
-                       "1800 Te betalen btw hoog 161,70 161,70\n"
-                       "1810 Te betalen btw laag 3,60 3,60\n"
-                       "1820 Te vorderen btw hoog 105,00 105,00\n"
-                       "1830 Te vorderen btw laag 10,80 10,80\n"
-                       "1850 Af te dragen btw 111,60 127,60 16,00 16,00\n"
-                       "4100 Huisvesting 500,00 500,00 500,00\n"
-                       "7000 Inkoop 120,00 120,00 120,00\n"
-                       "8000 Omzet behandelingen 432,50 432,50 432,50\n"
-                       "8100 Omzet cursussen 150,00 450,00 300,00 300,00\n"
-                       "8200 Omzet artikelen 40,00 40,00 40,00\n"
-                       "8300 Overige opbrengsten 40,00 40,00 40,00\n"
-                       "8400 Afrondingsverschillen btw 2,00 2,00 2,00\n",
-                       "Winst 194,50 194,50\n",
-                       "Totaal 9.111,40 9.111,40 5.830,50 5.830,50 814,50 814,50 5.210,50 5.210,50"}));
+    EXPECT_TRUE(
+        holds(report("Kolommenbalans", "2025"),
+              {"400 Eigen vermogen 5.000,00 5.000,00 5.000,00\n"
+               "410 Privé-opnamen 1.000,00 1.000,00 1.000,00\n"
+               "1000 Kas 43,60 43,60 43,60\n"
+               "1100 Bank 5.860,90 1.790,80 4.070,10 4.070,10\n"
+               "1300 Debiteuren 1.044,20 947,40 96,80 96,80\n"
+               "1800 Te betalen btw hoog 161,70 161,70\n"
+               "1810 Te betalen btw laag 3,60 3,60\n"
+               "1820 Te vorderen btw hoog 105,00 105,00\n"
+               "1830 Te vorderen btw laag 10,80 10,80\n"
+               "1850 Af te dragen btw 111,60 127,60 16,00 16,00\n"
+               "4100 Huisvesting 500,00 500,00 500,00\n"
+               "7000 Inkoop 120,00 120,00 120,00\n"
+               "8000 Omzet behandelingen 432,50 432,50 432,50\n"
+               "8100 Omzet cursussen 150,00 450,00 300,00 300,00\n"
+               "8200 Omzet artikelen 40,00 40,00 40,00\n"
+               "8300 Overige opbrengsten 40,00 40,00 40,00\n"
+               "8400 Afrondingsverschillen btw 2,00 2,00 2,00\n",
+               "Winst 194,50 194,50\n", "Totaal 9.111,40 9.111,40 5.830,50 5.830,50 814,50 814,50 5.210,50 5.210,50"}));
 }
 
 void Year::theYearIsClosed() {
@@ -468,14 +468,19 @@ void Year::theYearIsClosed() {
 
     checkBalance();
     EXPECT_TRUE(holds(report("Winst", "2025"), {"814,50", "620,00", "Winst 194,50"}));
-    // The profit has gone to the equity, and the balance sheet opens the new year.
-    EXPECT_TRUE(holds(report("Kolommenbalans", "2026"), {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n"
-                                                         "410 Privé-opnamen 1.000,00 1.000,00 1.000,00\n"
-                                                         "1000 Kas 43,60 43,60 43,60\n"
-                                                         "1100 Bank 4.070,10 4.070,10 4.070,10\n"
-                                                         "1300 Debiteuren 96,80 96,80 96,80\n",
-                                                         "1850 Af te dragen btw 16,00 16,00 16,00\n",
-                                                         "Totaal 5.210,50 5.210,50 5.210,50 5.210,50"}));
+    // The closing adds 814.50 + 194.50 = 1009 to either side, and takes the profit to the equity.
+    EXPECT_TRUE(holds(report("Kolommenbalans", "2025"),
+                      {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n", "4100 Huisvesting 500,00 500,00\n",
+                       "8000 Omzet behandelingen 432,50 432,50\n", "9999 Overboeken resultaat 194,50 194,50\n",
+                       "Resultaat nihil", "Totaal 10.120,40 10.120,40 5.210,50 5.210,50"}));
+    // The balance sheet opens the new year.
+    EXPECT_TRUE(holds(report("Kolommenbalans", "2026"),
+                      {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n"
+                       "410 Privé-opnamen 1.000,00 1.000,00 1.000,00\n"
+                       "1000 Kas 43,60 43,60 43,60\n"
+                       "1100 Bank 4.070,10 4.070,10 4.070,10\n"
+                       "1300 Debiteuren 96,80 96,80 96,80\n",
+                       "1850 Af te dragen btw 16,00 16,00 16,00\n", "Totaal 5.210,50 5.210,50 5.210,50 5.210,50"}));
 }
 
 void Year::aBackupUndoesAMistake() {

@@ -128,8 +128,7 @@ void FrmMDI::updateEnabled() {
     for (int index = 0; index < buttons_.size(); ++index) {
         const bool forPanels = index == 1 || (index >= 5 && index <= 8);
         const bool startsOtherWork = index == 0 || (index >= 2 && index <= 4);
-        buttons_[index]->setEnabled((panelsEnabled_ || !forPanels) &&
-                                    (otherWorkEnabled_ || !startsOtherWork));
+        buttons_[index]->setEnabled((panelsEnabled_ || !forPanels) && (otherWorkEnabled_ || !startsOtherWork));
     }
     action("moClientlijst")->setEnabled(buttons_[1]->isEnabled());
     action("MnuView")->menu()->setEnabled(panelsEnabled_);

@@ -68,7 +68,7 @@ private:
     QList<Form*> forms_;
     QList<Form*> filling_;
     AddressCard* card_ = nullptr;
-    QSize cardSize_;  // as it opens, not as it is while being edited
+    QSize cardSize_;                      // as it opens, not as it is while being edited
     std::map<PanelKind, Panel*> panels_;  // the open ones
     AddressFilter filter_ = AddressFilter::Current;
     bool panelsEnabled_ = false;
