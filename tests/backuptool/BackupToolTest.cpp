@@ -93,6 +93,10 @@ TEST_F(BackupTool, FilesOfOneNameNeverOverwriteEachOther) {
     EXPECT_EQ(window.find<QListWidget>("LstSelectedFiles")->selectedItems().size(), 2);
     EXPECT_EQ(readFile(file("a/post/brief.txt")), "eerste");
     EXPECT_EQ(readFile(file("b/post/brief.txt")), "tweede");
+    window.click("CmdWizRestore_1");
+    EXPECT_TRUE(window.text("LblRestore_1").contains("U heeft 2 bestanden geselecteerd")) << "to look elsewhere";
+    window.click("CmdWizRestore_2");
+    EXPECT_FALSE(window.isVisible("PicRestore"));
 
     set("Directory", "1");
     toolContext.setToday(Today.addDays(1));

@@ -279,6 +279,18 @@ TEST_F(Courses, EnrolledAgainAFormerParticipantReturnsOnlyWhenTheUserAgrees) {
     }
 }
 
+TEST_F(Courses, TheOverviewLeadsToThePlanningExportAndTheCourseReports) {
+    const Window window = openWindow();
+    expectButton(ui, "dFrmDialog", "CmdAction_1");
+    ui.expectFile(file("planning.csv"));
+    ui.expectMessage("geëxporteerd naar");
+    window.click("CmdExport");
+    EXPECT_TRUE(QFile::exists(file("planning.csv")));
+
+    window.click("CmdButtonKop_4");
+    EXPECT_TRUE(holds(ui.window("FrmPrinten").rows("MSHFlexGrid1").join('\n'), {"Deelnemers", "Planning"}));
+}
+
 TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
     course("Yoga", InvoiceMethod::Periodic);
     enrolled(course("Tai chi", InvoiceMethod::Once), aarts, {}, false);
