@@ -2,7 +2,6 @@
 
 #include "platform/Text.h"
 
-#include <ranges>
 
 namespace bx {
 
@@ -16,7 +15,7 @@ dFrmDialog::dFrmDialog(QWidget* parent, const QString& caption, const QString& m
         });
     }
     QHBoxLayout* buttonRow = row({stretch()});
-    for (QPushButton* action : std::views::reverse(buttons_)) buttonRow->addWidget(action);
+    for (QPushButton* action : std::as_const(buttons_)) buttonRow->insertWidget(1, action);  // from right to left
 
     QLabel* text = paragraph("Label_0", withLf(message));
     text->setMinimumWidth(420);
@@ -51,7 +50,7 @@ DateBox* dFrmDialog::addDate(const QString& caption, QDate date) {
 
 int dFrmDialog::ask(int preset) {
     QList<QWidget*> tabOrder = boxes_;
-    for (QPushButton* action : std::views::reverse(buttons_)) tabOrder << action;
+    std::ranges::reverse_copy(buttons_, std::back_inserter(tabOrder));
     for (int index = 1; index < tabOrder.size(); ++index) setTabOrder(tabOrder[index - 1], tabOrder[index]);
     answer_ = preset;
     exec();

@@ -16,7 +16,7 @@ namespace bx::report {
 inline constexpr double DotsPerMm = 720 / 25.4;
 
 /// Something on a page. Positions and sizes are in millimetres.
-struct Mark {
+struct Mark {  // NOLINT(bugprone-exception-escape): moving this variant never reaches its throwing branch
     struct Line {
         QString text;
         QFont font;

@@ -62,7 +62,7 @@ int Node::choice(const QStringList& options) const {
 std::vector<Node> Node::list() const {
     std::vector<Node> nodes;
     if (!is(QJsonValue::Array, "een lijst [ ]")) return nodes;
-    for (const QJsonValue& element : value_.toArray()) {
+    for (const auto& element : value_.toArray()) {
         nodes.push_back({{place_.file, place_.path + QString("[%1]").arg(nodes.size() + 1)}, element});
     }
     return nodes;

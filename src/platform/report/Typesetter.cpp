@@ -41,15 +41,15 @@ void Block::add(Block other, QPointF offset) {
 Block Block::takeTop(double room) {
     const auto topOf = [](const Mark& mark) { return mark.box.top(); };
     const double first = marks.empty() ? 0 : topOf(*std::ranges::min_element(marks, {}, topOf));
-    const auto rest = std::ranges::stable_partition(marks, [&](const Mark& mark) {
+    const auto rest = std::stable_partition(marks.begin(), marks.end(), [&](const Mark& mark) {
         const bool background = std::holds_alternative<Mark::Fill>(mark.content);
         return mark.box.top() <= first || (background ? mark.box.top() : mark.box.bottom()) <= room;
     });
-    const double cut = rest.empty() ? height : topOf(*std::ranges::min_element(rest, {}, topOf));
+    const double cut = rest == marks.end() ? height : topOf(*std::ranges::min_element(rest, marks.end(), {}, topOf));
 
-    Block top{{marks.begin(), rest.begin()}, room};
+    Block top{{marks.begin(), rest}, room};
     for (Mark& mark : top.marks) mark.box.setBottom(std::min(mark.box.bottom(), std::max(room, mark.box.top())));
-    Block remainder{{rest.begin(), rest.end()}, height};
+    Block remainder{{rest, marks.end()}, height};
     *this = {};
     add(std::move(remainder), {0, -cut});
     return top;
