@@ -20,8 +20,7 @@ dFrmDialog::dFrmDialog(QWidget* parent, const QString& caption, const QString& m
 
     QLabel* text = paragraph("Label_0", withLf(message));
     text->setMinimumWidth(420);
-    imgWarning->hide();
-    setLayout(column({row({top(imgWarning), grow(text)}), entries_, stretch(), buttonRow}));
+    setLayout(column({row({top(picture("imgWarning", "warning", 32)), grow(text)}), entries_, stretch(), buttonRow}));
     layout()->setSpacing(12);
 }
 

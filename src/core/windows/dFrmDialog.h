@@ -14,7 +14,6 @@ public:
     NumberBox* addNumber(Decimal value);
     QLineEdit* addText(const QString& text);
     DateBox* addDate(const QString& caption, QDate date);
-    void showWarning() { imgWarning->show(); }
 
     /// The index of the button pressed; the close box and Escape give `preset`.
     int ask(int preset);
@@ -24,7 +23,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* imgWarning = picture("imgWarning", "warning", 32);
     QFormLayout* entries_ = form({});
     QList<QPushButton*> buttons_;
     QList<QWidget*> boxes_;

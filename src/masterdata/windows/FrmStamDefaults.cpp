@@ -32,10 +32,7 @@ FrmStamDefaults::FrmStamDefaults(Desktop& desktop)
 
 bool FrmStamDefaults::Form_QueryUnload(CloseReason reason) {
     if (reason == CloseReason::Program) return true;
-    const Answer keep = ask(this,
-                            "Wilt u eventuele wijzigingen opslaan alvorens af te sluiten?\n\n"
-                            "Druk op Annuleren om niet af te sluiten",
-                            windowTitle());
+    const Answer keep = askToSaveBeforeClosing(this);
     if (keep == Answer::Yes) store();
     return keep != Answer::Cancel;
 }

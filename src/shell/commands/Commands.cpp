@@ -3,34 +3,28 @@
 namespace bx {
 
 // One function per subsystem, each in a file of its own.
+void addRelationsCommands(MdiDesktop& desktop);
+void addReportCommands(MdiDesktop& desktop);
+void addBookkeepingCommands(MdiDesktop& desktop);
+void addInvoicingCommands(MdiDesktop& desktop);
+void addAppointmentCommands(MdiDesktop& desktop);
+void addCourseCommands(MdiDesktop& desktop);
+void addPurchaseCommands(MdiDesktop& desktop);
 void addMasterDataCommands(MdiDesktop& desktop);
 void addShellCommands(MdiDesktop& desktop);
 void addClosingCommands(MdiDesktop& desktop);
-void addCourseCommands(MdiDesktop& desktop);
-void addPurchaseCommands(MdiDesktop& desktop);
-void addExportCommands(MdiDesktop& desktop);
-void addInvoiceCardCommands(MdiDesktop& desktop);
-void addInvoiceRunCommands(MdiDesktop& desktop);
-void addRelationsCommands(MdiDesktop& desktop);
-void addAppointmentCommands(MdiDesktop& desktop);
-void addBookingCommands(MdiDesktop& desktop);
-void addBookkeepingCommands(MdiDesktop& desktop);
-void addReportCommands(MdiDesktop& desktop);
 
 void addCommands(MdiDesktop& desktop) {
+    addRelationsCommands(desktop);
+    addReportCommands(desktop);
+    addBookkeepingCommands(desktop);
+    addInvoicingCommands(desktop);
+    addAppointmentCommands(desktop);
+    addCourseCommands(desktop);
+    addPurchaseCommands(desktop);
     addMasterDataCommands(desktop);
     addShellCommands(desktop);
     addClosingCommands(desktop);
-    addCourseCommands(desktop);
-    addPurchaseCommands(desktop);
-    addExportCommands(desktop);
-    addInvoiceCardCommands(desktop);
-    addInvoiceRunCommands(desktop);
-    addRelationsCommands(desktop);
-    addAppointmentCommands(desktop);
-    addBookingCommands(desktop);
-    addBookkeepingCommands(desktop);
-    addReportCommands(desktop);
 }
 
 }  // namespace bx
