@@ -73,7 +73,8 @@ private:
 };
 
 /// Answers the dialogs that block. A test says what it expects before the action that brings it about; a dialog that
-/// nobody expected fails the test, and so does one that never came.
+/// nobody expected fails the test, and so does one that never came, and any window with a button that
+/// is connected to nothing.
 class Driver : public QObject {
 public:
     Driver();
@@ -95,6 +96,8 @@ public:
     void expectPick(const QString& list, const QString& text);
     /// A pop-up calendar.
     void expectDate(QDate date);
+    /// Fails the test for whatever is still expected, and forgets it.
+    void expectNothingMore();
 
     /// The web and mail links that the program has opened.
     const QList<QUrl>& openedLinks() const { return links_; }
