@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTextCharFormat>
 #include <QTranslator>
 
@@ -38,6 +39,19 @@ public:
                            const QWidget* widget) const override {
         const int air = type == CT_PushButton ? 10 : type == CT_ComboBox || type == CT_SpinBox ? 4 : 0;
         return QProxyStyle::sizeFromContents(type, option, contents + QSize(air, 0), widget);
+    }
+
+    /// Fusion outlines a check box or option in a shade of the window colour, which vanishes under a dark theme.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool isIndicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!isIndicator || !button || inkOn(button->palette.base().color()) != Qt::white) {
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        QStyleOptionButton outlined = *button;
+        outlined.palette.setColor(QPalette::Window, button->state & State_Enabled ? Qt::lightGray : Qt::darkGray);
+        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
