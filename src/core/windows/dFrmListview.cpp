@@ -11,12 +11,13 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
     ListView1->setCheckBoxes(setup.checkBoxes);
     ListView1->setSortable(Grid::SortBy::Text, false);
     Label1->setText(withLf(setup.explanation));
+    LblFind[1]->setWordWrap(true);
     LblFind[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     setLayout(column({
         Label1,
         grow(ListView1),
-        row({column({LblFind[0], LblFind[1]}), stretch(), LblFind[2]}),
+        row({grow(column({LblFind[0], LblFind[1]})), LblFind[2]}),
         row({Label2, DTPicker1, CmdButton[0], CmdButton[1], stretch(), OKButton, CancelButton}),
     }));
     DTPicker1->setValue(setup.referenceDate);

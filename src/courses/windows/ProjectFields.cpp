@@ -23,6 +23,8 @@ ProjectFields::ProjectFields(Context& context, ProjectWords words) : context_(co
         grow(row({grow(textLayout(2, "Resultaat:", "Resultaat", result_)), grow(remarks)})),
     }));
     layout()->setContentsMargins({});
+    // This box has no button beside it, but ends where the one above it does.
+    remarks->setContentsMargins(0, 0, findChild<QToolButton*>("CmdEditText_1")->sizeHint().width() + 6, 0);
     setFocusProxy(clientName_);
 }
 

@@ -120,8 +120,9 @@ MiscellaneousTab::MiscellaneousTab(const Context& context, SettingFields& fields
     fields.bind({.key = "BackColor", .section = "Screens"}, [this] { return QString::number(toBgr(color_)); });
     fields.bind({.key = "PrintPref"}, [this] { return QString::number(static_cast<int>(printPref_)); });
 
-    QLayout* backup = form({{"Bij afsluiten aan een back-up herinneren na dit aantal dagen (0 = nooit):",
-                             narrow(fields.text("txtBackupDagen", {"BackUpDagen", "7"}), 6)}});
+    QLineEdit* days = narrow(fields.text("txtBackupDagen", {"BackUpDagen", "7"}), 6);
+    days->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLayout* backup = form({{"Bij afsluiten aan een back-up herinneren na dit aantal dagen (0 = nooit):", days}});
     QLayout* mail = form({{"E-Mail scheidingsteken (tussen verschillende e-mail adressen in)",
                            narrow(fields.text("txtEmailSep", {"EmailSeparator", ";"}), 6)}});
     setLayout(column({group({}, "Back Up instelling", backup), colorFrame(), group({}, "E-mail instellingen", mail),

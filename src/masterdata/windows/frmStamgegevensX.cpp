@@ -54,7 +54,6 @@ frmStamgegevensX::frmStamgegevensX(Desktop& desktop)
 void frmStamgegevensX::layOut() {
     DataList1->horizontalHeader()->hide();
     DataList1->setAlternatingRowColors(false);
-    MSHFlexGrid1->setShowGrid(true);
     LblMessage->setAlignment(Qt::AlignTop);
     setTextColor(LblMessage, Qt::red);
     setBackColor(CmdDefault, bgr(DefaultRowColor));

@@ -1,12 +1,16 @@
 #include "platform/widgets/Application.h"
 
 #include "platform/Locale.h"
+#include "platform/widgets/Controls.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <QTextCharFormat>
 #include <QTranslator>
 
 // Must stand outside any namespace.
@@ -17,16 +21,56 @@ static void loadIcons() {
 namespace bx {
 namespace {
 
-/// Gives Qt's own dialogs the buttons of our windows, on any desktop: no pictures, and OK before Annuleren.
+/// The one look of both programs, on any desktop. Only the colours and the font are the desktop's.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
 
+    /// Qt's own dialogs get the buttons of our windows: no pictures, and OK before Annuleren.
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
         if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    /// Fusion lets a long caption touch the edge of its button, and a date the arrow beside it.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const int air = type == CT_PushButton ? 10 : type == CT_ComboBox || type == CT_SpinBox ? 4 : 0;
+        return QProxyStyle::sizeFromContents(type, option, contents + QSize(air, 0), widget);
+    }
+
+    /// Fusion outlines a check box or option in a shade of the window colour, which vanishes under a dark theme.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool isIndicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!isIndicator || !button || inkOn(button->palette.base().color()) != Qt::white) {
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        QStyleOptionButton outlined = *button;
+        outlined.palette.setColor(QPalette::Window, button->state & State_Enabled ? Qt::lightGray : Qt::darkGray);
+        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (qobject_cast<const QCalendarWidget*>(widget) && (which == SP_ArrowLeft || which == SP_ArrowRight)) {
+            return icon(which == SP_ArrowLeft ? "previous" : "next", widget->palette().highlightedText().color());
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    using QProxyStyle::polish;
+    /// The calendar's own red is hard to read under a dark theme.
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        auto* calendar = qobject_cast<QCalendarWidget*>(widget);
+        if (calendar && inkOn(calendar->palette().base().color()) == Qt::white) {
+            QTextCharFormat weekend;
+            weekend.setForeground(QColor(Qt::red).lighter());
+            for (const auto day : {Qt::Saturday, Qt::Sunday}) calendar->setWeekdayTextFormat(day, weekend);
+        }
     }
 };
 

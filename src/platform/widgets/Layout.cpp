@@ -57,7 +57,9 @@ Item top(Item item) {
 }
 
 QHBoxLayout* row(std::initializer_list<Item> items) {
-    return filled<QHBoxLayout>(items);
+    auto* box = filled<QHBoxLayout>(items);
+    box->setSpacing(6);  // otherwise a row takes over the spacing of the column that holds it
+    return box;
 }
 
 QVBoxLayout* column(std::initializer_list<Item> items) {

@@ -29,8 +29,8 @@ bool confirmReplacingNumbers(QWidget* parent, Database& db, const Row& card) {
 NewCard askNewCard(QWidget* parent) {
     dFrmKopieAdres question(
         parent, "Nieuwe cliëntkaart aanmaken",
-        "Wilt u een nieuw adres aanmaken ( toets &Nieuwe kaart) of wilt u op basis van de huidige adreskaart een kopie "
-        "maken (toets &Kopie)? \n\n"
+        "Wilt u een nieuw adres aanmaken ( toets Nieuwe kaart) of wilt u op basis van de huidige adreskaart een kopie "
+        "maken (toets Kopie)? \n\n"
         "Bij een kopie worden alle adresgegevens gekopieerd naar een nieuwe adreskaart en kunt u aangeven wat voor "
         "relatie er tussen deze cliënten bestaat.\n"
         "Dit is met name handig bij cliënten die hetzelfde adres delen.",

@@ -29,7 +29,6 @@ NamesPanel::NamesPanel(Context& context, CardFields& fields)
     lines->setContentsMargins({});
     lines->setSpacing(2);
     lines->insertSpacing(1, 3);
-    for (const int line : {0, 2, 3}) lines->itemAt(line)->layout()->setSpacing(6);
     setLayout(lines);
 
     on(&fields, &CardFields::modeChanged, this, &NamesPanel::setEditing);

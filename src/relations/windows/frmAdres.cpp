@@ -32,7 +32,7 @@ frmAdres::frmAdres(Desktop& desktop)
     names_->showStatus(true, false);
     setLayout(column({names_, new AddressPanel(fields_), grow(row({grow(numbers_, 3), grow(details, 4)})),
                       fields_.editOnly(editButtons()), buttonBar()}));
-    layout()->setContentsMargins(8, 6, 8, 6);
+    layout()->setContentsMargins(6, 6, 6, 6);
     connectPanels();
 
     ChkInitiaal->setChecked(context_.ReadIniNumber("Defaults", "Initiaal", "1") == 1);
