@@ -68,17 +68,18 @@ protected:
             copyFolder(original_, folder);
             return attempt(GetParam(), call, [&] {
                 db.reopen();
+                context.gdatClosingDate = readClosingDate(db);
                 job();
             });
         };
         constexpr int Never = std::numeric_limits<int>::max();
         ASSERT_TRUE(strikeAt(Never).finished);
-        const QStringList after = restart({});
+        const QStringList after = restart();
 
         for (int call = 1; !HasFailure(); ++call) {
             SCOPED_TRACE("call " + std::to_string(call));
             const Attempt outcome = strikeAt(call);
-            const QStringList now = restart({before, after});
+            const QStringList now = restart();
             checkBooks();
             checkMore();
             const bool mayBeDone = GetParam() == Mishap::Kill || goesOnAfterTheBooks;
@@ -110,17 +111,17 @@ private:
         context.gcnSources.close();
     }
 
-    /// Gives the contents after a restart. Its windows take most of the time, so the whole program starts only when
-    /// it has something new to deal with: other files than it has met so far, or data that is not yet `whole`.
-    QStringList restart(const QList<QStringList>& whole) {
-        if (const QStringList files = QDir(folder.path()).entryList(); filesMet_.contains(files)) {
-            openMainDatabase(context);
-            if (QStringList now = contents(); whole.contains(now)) return now;
-        } else {
-            filesMet_ << files;
+    /// Gives the contents after a restart. The windows take most of its time, so the whole program starts only once on
+    /// the same files and rows.
+    QStringList restart() {
+        const QStringList files = QDir(folder.path()).entryList();
+        openMainDatabase(context);
+        QStringList& restarted = restarts_[files + contents()];
+        if (restarted.isEmpty()) {
+            if (!start()) throw std::runtime_error("the program does not start any more");
+            restarted = contents();
         }
-        if (!start()) throw std::runtime_error("the program does not start any more");
-        return contents();
+        return restarted;
     }
 
     static void copyFolder(const QTemporaryDir& from, const QTemporaryDir& to) {
@@ -150,7 +151,7 @@ private:
     }
 
     QTemporaryDir original_;
-    QList<QStringList> filesMet_;
+    QHash<QStringList, QStringList> restarts_;
 };
 
 TEST_P(Interruption, InvoiceRun) {
@@ -195,7 +196,8 @@ TEST_P(Interruption, Compaction) {
 TEST_P(Interruption, Restore) {
     const QTemporaryDir medium;
     context.WriteIni("Rapporten", "Aanhef", "toen");
-    for (const AppFile each : AllAppFiles) copyFile(context.path(each), medium.filePath(AppFileName(each)));
+    for (const AppFile each : {AppFile::MainDb, AppFile::ReportDb, AppFile::Settings})
+        copyFile(context.path(each), medium.filePath(AppFileName(each)));
     context.WriteIni("Rapporten", "Aanhef", "nu");
     runInvoices();
     goesOnAfterTheBooks = true;

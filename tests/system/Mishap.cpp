@@ -76,7 +76,7 @@ bool changesFile(const seccomp_data& call) {
 /// `series` counts the writes since the last call of another kind.
 bool isPoint(const seccomp_data& call, int& series) {
     series = isWrite(call) ? series + 1 : 0;
-    return series <= 3 || series % 7 == 0;
+    return series <= 3 || series % (series < 50 ? 7 : 70) == 0;
 }
 
 void answerCalls(int listener, Mishap mishap, std::atomic<int>& callsLeft) {

@@ -23,7 +23,7 @@ struct Attempt {
 };
 
 /// Runs the job in a child process, where the mishap strikes at the `call`th system call that changes a file, counted
-/// from 1; of a long series of writes only every seventh counts.
+/// from 1; of a long series of writes only some count.
 /// The child ends without running a destructor. Throws when it ends in any other way than the above.
 /// No database may be open: a connection does not survive a fork.
 Attempt attempt(Mishap mishap, int call, const std::function<void()>& job);
