@@ -103,8 +103,10 @@ void Database::open(const QString& path, const QString& password, Mode mode) {
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();
         if (sqlite3_key(connection_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) fail();
-        // Pinned, so that a file moves between versions of the library.
-        executeScript("PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096");
+        // Pinned, so that a file moves between versions of the library. The default is for the scratch database of
+        // VACUUM, whose cipher would otherwise work on pages of another size and overrun its buffer.
+        executeScript("PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 4096;"
+                      "PRAGMA cipher_default_page_size = 4096");
     }
     // The first read is what finds a wrong password. SQLite would take a file cut to nothing for a new database.
     if (!exists("SELECT 1 FROM sqlite_master") && mode == Mode::Existing) {

@@ -1,7 +1,6 @@
-#include "backuptool/Tool.h"
 #include "backuptool/rules/Copying.h"
 #include "backuptool/rules/Drives.h"
-#include "support/Practice.h"
+#include "support/Backups.h"
 
 #include <sys/resource.h>
 
@@ -10,55 +9,23 @@
 namespace bx::test {
 namespace {
 
-class BackupTool : public Practice {
+class BackupTool : public Backups {
 protected:
-    BackupTool() {
-        set("DriveTarget", drive.path());
-        set("LastBackup", "1-1-2000");
-    }
+    BackupTool() { set("LastBackup", "1-1-2000"); }
 
     void set(const char* key, const QString& value) {
         context.WriteIni("Basic settings", key, value, AppFile::BackupTool);
     }
     QString setting(const char* key) { return context.ReadIni("Basic settings", key, "", AppFile::BackupTool); }
 
-    Window startTool() {
-        tool = std::make_unique<backup::Tool>(toolContext);
-        EXPECT_TRUE(tool->start([] {}));
-        ui.window("frmSplash").press(Qt::Key_Space);
-        return ui.window("FrmMain");
-    }
-    void backUp(const Window& window, const QString& outcome) {
-        ui.expectMessage("Backup maken naar map");
-        ui.expectMessage(outcome);
-        window.click("Cmd_Backup");
-    }
     void addFile(const Window& window, const QString& name, const QByteArray& content) {
         MakePath(FolderOf(file(name)));
         writeFile(file(name), content);
         ui.expectFile(file(name));
         window.click("CmdSelectFiles");
     }
-    static void selectFolder(const Window& window, const QString& name) {
-        auto* folders = window.find<QTreeWidget>("TargetDirectories");
-        folders->setCurrentItem(folders->findItems(name, Qt::MatchRecursive).value(0));
-    }
-    /// From the wizard's first step to its outcome.
-    QString restore(const Window& window, const QString& backup) {
-        for (int step = 1; step < 4; ++step) {
-            if (step == 3) selectFolder(window, backup);
-            window.click("CmdWizRestore_0");
-        }
-        window.snapshot("FrmMain-wizard");
-        ui.expectMessage("Wilt u doorgaan?", Answer::Yes);
-        window.click("CmdWizRestore_0");
-        return window.text("LblRestore_1");
-    }
 
     const QString Day = "Backup2025-03-10";
-    QTemporaryDir drive;
-    Context toolContext{folder.path(), Today};
-    std::unique_ptr<backup::Tool> tool;
 };
 
 TEST_F(BackupTool, ALostDatabaseComesBackWithEveryRow) {
@@ -126,6 +93,10 @@ TEST_F(BackupTool, FilesOfOneNameNeverOverwriteEachOther) {
     EXPECT_EQ(window.find<QListWidget>("LstSelectedFiles")->selectedItems().size(), 2);
     EXPECT_EQ(readFile(file("a/post/brief.txt")), "eerste");
     EXPECT_EQ(readFile(file("b/post/brief.txt")), "tweede");
+    window.click("CmdWizRestore_1");
+    EXPECT_TRUE(window.text("LblRestore_1").contains("U heeft 2 bestanden geselecteerd")) << "to look elsewhere";
+    window.click("CmdWizRestore_2");
+    EXPECT_FALSE(window.isVisible("PicRestore"));
 
     set("Directory", "1");
     toolContext.setToday(Today.addDays(1));

@@ -1,26 +1,21 @@
 #include "support/Books.h"
 #include "support/Reports.h"
+#include "support/Steps.h"
 
 namespace bx::test {
 namespace {
 
 class BookChange : public Books {
 protected:
-    void expectChoice(const QString& text) {
-        ui.expectDialog("dFrmListing", [=](const Window& list) {
-            list.clickRow("DataList1", static_cast<int>(list.rows("DataList1").indexOf(text)));
-            list.click("CmdAction_1");
-        });
-    }
     Window open(const QString& journal) {
-        expectChoice(journal);
+        expectChoice(ui, journal);
         main.trigger("moBookChange");
         return ui.window("frmBookChange");
     }
     void changeAccount(const Window& window, int line, const QString& account) {
         window.clickRow("ListView2", line);
         EXPECT_FALSE(window.isEnabled("CmdSelectAccountnr_1"));
-        expectChoice(account);
+        expectChoice(ui, account);
         window.click("CmdSelectAccountnr_0");
         window.snapshot("change-account");
         ui.expectMessage("veranderen in", Answer::Yes);
@@ -84,7 +79,7 @@ TEST_F(BookChange, AMemorialBookingIsChangedOnlyAsAWhole) {
     const Window window = ui.window("frmBookChange");
     EXPECT_FALSE(window.isEnabled("CmdButtons_1"));
 
-    expectChoice("999 - Memoriaal");
+    expectChoice(ui, "999 - Memoriaal");
     window.click("CmdButtons_2");
     EXPECT_TRUE(holds(window.text("LblMessage_1"), {"is -10,00", "moet tot 0,00 salderen"}));
     EXPECT_FALSE(window.isEnabled("CmdButtons_3"));

@@ -1,6 +1,7 @@
 #include "courses/rules/CourseDays.h"
 #include "courses/rules/CourseInvoicing.h"
 #include "support/Invoicing.h"
+#include "support/Steps.h"
 
 namespace bx::test {
 namespace {
@@ -31,10 +32,6 @@ protected:
         const Window window = openWindow();
         window.click("CmdButtonKop_0");
         return window;
-    }
-    static void showTab(const Window& window, int tab) { window.find<QTabWidget>("SSTab1")->setCurrentIndex(tab); }
-    void expectButton(const QString& dialog, const QString& button) {
-        ui.expectDialog(dialog, [button](const Window& shown) { shown.click(button); });
     }
     QStringList enrolments() {
         return rows("SELECT pcrProject, pcrRelation, pcrRelationType, pcrEndDate, pcrNextInvcoice, pcrActive FROM "
@@ -70,7 +67,7 @@ TEST_F(Courses, ACourseIsSetUpWithPeopleAndProducts) {
     showTab(window, 1);
     for (const int card : {2, 0}) {
         ui.expectDialog("dFrmListview", [card](const Window& cards) { cards.doubleClickRow("ListView1", card); });
-        expectButton("dFrmCourseRel", "OKButton");
+        expectButton(ui, "dFrmCourseRel", "OKButton");
         if (card == 0) ui.expectMessage("al toegevoegd was. Het betreft Aarts, Els   - rel.nr: 1");
         window.click("CmdAdd_1");
     }
@@ -103,9 +100,9 @@ TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidni
     db.execute("INSERT INTO Tbl_ProjectCourseDates VALUES (7, 1, '2025-03-12', '23:00', '01:00', 'Zaal ''A''')");
     const Window window = openFirstCourse();
     showTab(window, 2);
-    expectButton("FrmAgenda", "CmdOk");
+    expectButton(ui, "FrmAgenda", "CmdOk");
     window.click("CmdOpen_2");
-    expectButton("FrmAgenda", "CmdOk");
+    expectButton(ui, "FrmAgenda", "CmdOk");
     window.click("CmdAdd_6");
     const QStringList listed = window.rows("ListView1_2");
     ASSERT_EQ(listed.size(), 6);
@@ -122,7 +119,7 @@ TEST_F(Courses, OnlyTheMarkedProductLineGoesAndItsNumberIsNotRepeated) {
     ui.expectMessage("Wilt u het product CURSUS - Les uit deze cursus verwijderen?", Answer::Yes);
     window.click("CmdDel_3");
     ui.expectPick("ListView1", "BOEK");
-    expectButton("dFrmProducten", "CmdOKdet");
+    expectButton(ui, "dFrmProducten", "CmdOKdet");
     window.click("CmdAdd_3");
     EXPECT_THAT(rows("SELECT pcpDetailID, pcpProductDescription FROM Tbl_ProjectCourseProd"),
                 ElementsAre("2|Extra", "3|Boek"));
@@ -182,17 +179,17 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
         due.click("OKButton");
     });
     ui.expectMessage("Genereren van de facturen", Answer::Yes);
-    expectButton("dFrmListview", "CmdButton_0");
+    expectButton(ui, "dFrmListview", "CmdButton_0");
     ui.expectFile({});
     ui.expectDialog("dFrmListview", [](const Window& made) {
         EXPECT_TRUE(made.text("Label1").startsWith("De factuurvoorstellen zijn gegenereerd"));
         made.click("CmdButton_0");
     });
     ui.expectFile(file("lijst.csv"));
-    expectButton("dFrmListview", "CmdButton_1");
+    expectButton(ui, "dFrmListview", "CmdButton_1");
     const PdfPrint pdf(ui);
     ui.expectMessage("Windows taakbalk");
-    expectButton("dFrmListview", "CancelButton");
+    expectButton(ui, "dFrmListview", "CancelButton");
     window.click("CmdButtonKop_3");
 
     EXPECT_THAT(rows("SELECT RelatieLev, DatumAanmaning, Periode, TotaalBedrag, Omschrijving FROM Tbl_FactuurKop WHERE "
@@ -220,7 +217,7 @@ TEST_F(Courses, ARunThatFailsMakesNothingAndMovesNothing) {
     db.executeScript(
         "UPDATE Tbl_BTW SET Percentage = 6 WHERE Soort = 'geen';"
         "INSERT INTO Tbl_ProjectCourseProd VALUES (2, 'BOEK', '', NULL, 1, 2), (2, 'BEH', '', NULL, 1, 3)");
-    expectButton("dFrmListview", "OKButton");
+    expectButton(ui, "dFrmListview", "OKButton");
     ui.expectMessage("Genereren van de facturen", Answer::Yes);
     ui.expectMessage("meer dan 2 btw codes");
     openWindow().click("CmdButtonKop_3");
@@ -237,14 +234,14 @@ TEST_F(Courses, TickedParticipantsGetAnIncidentalProposalAndEverybodyAMail) {
     const Window window = openFirstCourse();
     window.clickRow("ListView1_0", 1);
     ui.expectMessage("een factuurvoorstel aanmaken?", Answer::Yes);
-    expectButton("FrmFactuurvoorstel", "cmdUpdate");
+    expectButton(ui, "FrmFactuurvoorstel", "cmdUpdate");
     window.click("CmdButton_3");
     EXPECT_THAT(rows("SELECT RelatieLev, Omschrijving, Periode, TotaalBedrag FROM Tbl_FactuurKop"),
                 ElementsAre("2|Rekening cursus 1 - Yoga & rust t.b.v. Jansen, Piet |maart-2025|363"));
     EXPECT_TRUE(window.rows("ListView1_0")[1].contains("|Factuurvoorstel|01-05-2025|"));
     EXPECT_EQ(context.gintAdresnummer, aarts);
 
-    expectButton("frmAdreslabel", "CmdMail_1");
+    expectButton(ui, "frmAdreslabel", "CmdMail_1");
     window.click("CmdButton_4");
     EXPECT_EQ(ui.openedLinks().value(0).toEncoded(),
               "mailto:els@x.example;wim@x.example;?subject=Betreft%3A%20cursus%20Yoga%20%26%20rust");
@@ -275,11 +272,23 @@ TEST_F(Courses, EnrolledAgainAFormerParticipantReturnsOnlyWhenTheUserAgrees) {
     for (const auto& [answer, stored] :
          {std::pair{Answer::No, "1|1|0|2025-02-01||0"}, {Answer::Yes, "1|1|0||2025-03-10|1"}}) {
         ui.expectDialog("dFrmListview", [](const Window& cards) { cards.doubleClickRow("ListView1", 0); });
-        expectButton("dFrmCourseRel", "OKButton");
+        expectButton(ui, "dFrmCourseRel", "OKButton");
         ui.expectMessage("Wilt u deze weer actief maken?", answer);
         window.click("CmdAdd_0");
         EXPECT_THAT(enrolments(), ElementsAre(stored));
     }
+}
+
+TEST_F(Courses, TheOverviewLeadsToThePlanningExportAndTheCourseReports) {
+    const Window window = openWindow();
+    expectButton(ui, "dFrmDialog", "CmdAction_1");
+    ui.expectFile(file("planning.csv"));
+    ui.expectMessage("geëxporteerd naar");
+    window.click("CmdExport");
+    EXPECT_TRUE(QFile::exists(file("planning.csv")));
+
+    window.click("CmdButtonKop_4");
+    EXPECT_TRUE(holds(ui.window("FrmPrinten").rows("MSHFlexGrid1").join('\n'), {"Deelnemers", "Planning"}));
 }
 
 TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
@@ -289,9 +298,9 @@ TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
         "INSERT INTO Tbl_Project (ClientID, StartDatum, Status, Diagnosecode) VALUES (1, '2025-01-05', 9, 'ALG')");
     logIn().trigger("moView_8");
     const Window panel = ui.window("FrmProjectKop");
-    expectButton("dFrmDialog", "CmdAction_2");
+    expectButton(ui, "dFrmDialog", "CmdAction_2");
     ui.expectDialog("dFrmListview", [](const Window& courses) { courses.doubleClickRow("ListView1", 0); });
-    expectButton("dFrmCourseRel", "OKButton");
+    expectButton(ui, "dFrmCourseRel", "OKButton");
     panel.click("CmdControlButton_2");
     EXPECT_THAT(panel.rows("MSHFlexGrid1"),
                 ElementsAre("|1|05-01-2025|ALG|Afgerond", "|1|10-03-2025||Actief", "|2|01-01-2025||Gestopt"));
@@ -301,13 +310,13 @@ TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
     ui.expectDialog("dFrmDialog", [](const Window& question) { question.close(); });
     panel.doubleClickRow("MSHFlexGrid1", 2);
     EXPECT_EQ(ui.window("FrmProjectCourse").text("TxtFields_2"), "Yoga");
-    expectButton("dFrmDialog", "CmdAction_1");
-    expectButton("dFrmCourseRel", "OKButton");
+    expectButton(ui, "dFrmDialog", "CmdAction_1");
+    expectButton(ui, "dFrmCourseRel", "OKButton");
     panel.click("CmdControlButton_0");
 
     panel.clickRow("MSHFlexGrid1", 1);
-    expectButton("dFrmDialog", "CmdAction_2");
-    expectButton("dFrmDialog", "CmdAction_0");
+    expectButton(ui, "dFrmDialog", "CmdAction_2");
+    expectButton(ui, "dFrmDialog", "CmdAction_0");
     ui.expectDialog("dFrmCourseRel", [](const Window& terms) {
         terms.click("Check1");
         terms.click("OKButton");
@@ -317,7 +326,7 @@ TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {
 
     ui.expectMessage("Projectkaart met nummer 1 en startdatum 05-01-2025", Answer::Yes);
     panel.click("CmdControlButton_1");
-    expectButton("dFrmDialog", "CmdAction_1");
+    expectButton(ui, "dFrmDialog", "CmdAction_1");
     panel.click("CmdControlButton_1");
     EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("|2|01-01-2025||Gestopt"));
     panel.click("Option2_0");

@@ -59,6 +59,23 @@ TEST_F(ProjectCard, ANewCardIsStoredAtOnceAndGetsItsTextsAndAppointments) {
     EXPECT_THAT(projects("Einddatum, Status, Verzorger, Behandelplan"), ElementsAre("2025-03-10|9|Piet van Dam|Rust"));
 }
 
+TEST_F(ProjectCard, TextsComeFromTheLargeWindowAndTheClientFromTheAddressCard) {
+    useCareWords();
+    open(addProject({{"Patient", "A. Oud"}, {"geboortedatum", ""}, {"Behandelplan", "Rust"}}), [&](Window card) {
+        ui.expectDialog("FrmText", [](Window large) {
+            EXPECT_EQ(large.caption(), "Behandelplan");
+            EXPECT_EQ(large.text("TxtEdit"), "Rust");
+            large.type("TxtEdit", "Beweging");
+            large.click("OKButton");
+        });
+        card.click("CmdEditText_1");
+        ui.expectMessage("weer gelijk gemaakt met de adreskaart");
+        card.click("CmdUpdateClient");
+        card.click("CmdOk");
+    });
+    EXPECT_THAT(projects("Patient, geboortedatum, Behandelplan"), ElementsAre("Anna Aalders|3-04-1980|Beweging"));
+}
+
 TEST_F(ProjectCard, EditsAreNeverLostUnasked) {
     addProject({{"Status", 9}, {"Einddatum", QDate(2025, 1, 31)}, {"Diagnosecode", "OUD"}});
     const ProjectNr second = addProject({{"Einddatum", Today}});

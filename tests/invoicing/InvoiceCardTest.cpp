@@ -1,6 +1,7 @@
 #include "invoicing/windows/InvoiceCard.h"
 #include "relations/rules/Links.h"
 #include "support/Invoicing.h"
+#include "support/Steps.h"
 
 #include <QClipboard>
 
@@ -30,11 +31,6 @@ protected:
         SubOpenInvoice(desktop(), invoice);
         settle();
     }
-    /// Stores the open line, if any, and starts one for the product.
-    void startLine(const Window& card, const QString& product) {
-        ui.expectPick("ListView1", product);
-        card.click(card.isVisible("picDetailregel") ? "CmdAddDetail_1" : "CmdAddDetail_0");
-    }
 
     InvoiceNr proposal() { return addProposal(context, client, {invoiceLine("CONSULT", 1, 100)}); }
     InvoiceNr issued(PrintedNr number, int status = 11) {
@@ -57,10 +53,6 @@ protected:
     QStringList balances() {
         return rows("SELECT gbRekeningnummer, sum(gbBedrag * gbDC) FROM Tbl_FinGrootboek GROUP BY 1 ORDER BY 1");
     }
-    void expectFirstNumber() {
-        ui.expectInput("eerste factuurnummer", "500");
-        ui.expectMessage("Wilt u factuurnummer: 500", Answer::Yes);
-    }
     void credit(Work work) {
         ui.expectDialog("dFrmListing", [](Window list) { list.doubleClickRow("DataList1", 0); });
         ui.expectMessage("alleen de tekst van de omschrijving");
@@ -78,9 +70,9 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
         EXPECT_EQ(card.text("lblStatus"), "toevoegen factuur");
         EXPECT_FALSE(card.isEnabled("cmdUpdate"));
         card.type("TxtFields_7", "Behandeling in maart");
-        startLine(card, "CONSULT");
+        startLine(ui, card, "CONSULT");
         card.type("txtDetFields_2", "10,50");
-        startLine(card, "BOEK");
+        startLine(ui, card, "BOEK");
         card.type("txtDetFields_1", "2");
         EXPECT_EQ(card.text("txtDetFields_5"), "40,00");
         card.press(Qt::Key_Return);
@@ -102,7 +94,7 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
     const Window runs = ui.window("FrmGenereren");
     runs.click("CmdGenereer");
     ui.expectMessage("Nu doorgaan", Answer::Yes);
-    expectFirstNumber();
+    expectFirstNumber(ui, "500");
     const PdfPrint invoice(ui);
     runs.click("CmdPrint");
     EXPECT_THAT(balances(), ElementsAre("1300|56.31", "1800|-2.21", "1810|-3.6", "8000|-10.5", "8200|-40"));
@@ -167,10 +159,10 @@ TEST_F(InvoiceCard, ACreditNoteThatIsNotBookedLeavesNothingBehind) {
 TEST_F(InvoiceCard, ACounterInvoiceCarriesPendingEditsAndEndsPaid) {
     onInvoice(proposal(), [&](Window card) {
         card.type("TxtFields_7", "Contant voldaan");
-        startLine(card, "BOEK");
-        startLine(card, "CURSUS");  // never stored
+        startLine(ui, card, "BOEK");
+        startLine(ui, card, "CURSUS");  // never stored
         ui.expectDialog("FrmGenererenBalie", [&](Window counter) {
-            expectFirstNumber();
+            expectFirstNumber(ui, "500");
             const PdfPrint pdf(ui);
             counter.click("OKButton");
             EXPECT_TRUE(holds(pdf.text(), {"Contant voldaan", "142,80"}));
@@ -205,7 +197,7 @@ TEST_F(InvoiceCard, EveryWayOutOfAnOpenEditorBringsTheTotalUpToDate) {
     };
     for (const Work& wayOut : waysOut) {
         onInvoice(proposal(), [&](Window card) {
-            startLine(card, "BOEK");
+            startLine(ui, card, "BOEK");
             card.clickRow("MSHFlexGrid1", 0);
             wayOut(card);
         });
@@ -227,7 +219,7 @@ TEST_F(InvoiceCard, LinesKeepTheirExactValuesWhenEditedMovedAndDeleted) {
             card.clickRow("MSHFlexGrid1", 1);
             ui.expectMessage("CONSULT verwijderen?", Answer::Yes);
             card.click("CmdDeleteDetail");
-            startLine(card, "BEH");
+            startLine(ui, card, "BEH");
             card.click("CmdOKdet");
             card.click("cmdCancel");
         });
@@ -281,7 +273,7 @@ TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
             EXPECT_EQ(card.focused(), focus);
             EXPECT_EQ(count("Tbl_FactuurDetail"), 2);
         };
-        startLine(card, "BEH");
+        startLine(ui, card, "BEH");
         card.type("TxtProductcode", "ONZIN");
         ui.expectMessage("geen bestaande productcode");
         ui.expectDialog("ListView1", [](Window list) { list.press(Qt::Key_Escape); });
@@ -303,7 +295,7 @@ TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
         card.click("CmdBTW");
         refused("meer dan 2 btw codes", "CmdOKdet");
 
-        startLine(card, "BEH");  // this way a line is not tested until the editor closes
+        startLine(ui, card, "BEH");  // this way a line is not tested until the editor closes
         ui.expectMessage("De BTW codes: hoog, laag zijn verwerkt");
         card.click("CmdCancelRow");
         card.click("cmdCancel");

@@ -2,6 +2,7 @@
 #include "invoicing/windows/FrmGenererenBalie.h"
 #include "invoicing/windows/dFrmBTW.h"
 #include "support/Invoicing.h"
+#include "support/Steps.h"
 
 #include <QClipboard>
 
@@ -16,11 +17,7 @@ protected:
     }
     void expectNumbering(const QString& first) {
         ui.expectMessage("Nu doorgaan met factuurgegenereren?", Answer::Yes);
-        expectFirstNumber(first);
-    }
-    void expectFirstNumber(const QString& first) {
-        ui.expectInput("eerste factuurnummer", first);
-        ui.expectMessage("Wilt u factuurnummer: " + first + " gebruiken", Answer::Yes);
+        expectFirstNumber(ui, first);
     }
     QStringList invoices() {
         return rows("SELECT FactuurnummerGen, Statusnr, Datum, DatumAanmaning, facKosten FROM Tbl_FactuurKop ORDER BY "
@@ -185,7 +182,7 @@ TEST_F(InvoiceRuns, OneByOneOnlyWhatWasPrintedIsMarkedAndMailed) {
 TEST_F(InvoiceRuns, ACounterInvoiceIsPrintedThenBookedAsPaidInTheChosenJournal) {
     db.execute("INSERT INTO Tbl_FinDagboek VALUES (3, 'Pin', 'F', 1100, 1)");
     ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
-        expectFirstNumber("5");
+        expectFirstNumber(ui, "5");
         const PdfPrint pdf(ui);
         counter.click("OKButton");
         EXPECT_TRUE(holds(pdf.text(), {"direct voldaan", "75,00"}));
@@ -209,7 +206,7 @@ TEST_F(InvoiceRuns, ACounterInvoiceIsPrintedThenBookedAsPaidInTheChosenJournal) 
 
 TEST_F(InvoiceRuns, ClosingACounterInvoiceAfterPrintingGivesItsNumberBack) {
     ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
-        expectFirstNumber("5");
+        expectFirstNumber(ui, "5");
         expectPrintCancelled(ui);
         counter.click("OKButton");
         ui.expectMessage("gaat in de gewone factuurrun mee", Answer::No);

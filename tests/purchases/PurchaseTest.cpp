@@ -1,4 +1,5 @@
 #include "support/Practice.h"
+#include "support/Steps.h"
 
 #include <QTest>
 
@@ -33,8 +34,7 @@ protected:
 
     /// Stores the open line, if any, and leaves the new one open.
     void addLine(const Window& card, const QString& product, const QString& quantity, const QString& price) {
-        ui.expectPick("ListView1", product);
-        card.click(card.isVisible("picDetailregel") ? "CmdAddDetail_1" : "CmdAddDetail_0");
+        startLine(ui, card, product);
         card.type("txtDetFields_1", quantity);
         card.type("txtDetFields_2", price);
     }

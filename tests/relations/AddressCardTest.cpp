@@ -61,7 +61,8 @@ TEST_F(Card, SearchesInTheFieldLastLeft) {
     card.click("CmdZoek_1");
     EXPECT_EQ(context.gintAdresnummer, zwart);
     EXPECT_EQ(search(Surname, "ACHTERNAAM", "eL"), elias);
-    ui.expectMessage("<%> niet gevonden in ACHTERNAAM\n\nU kunt nog zoeken in de Oude");
+    ui.expectMessage("<%> niet gevonden in ACHTERNAAM\n\nU kunt nog zoeken in de Oude, niet meer actuele "
+                     "adressen. Selecteer in het menu 'Bureaublad'");
     EXPECT_EQ(search(Surname, "ACHTERNAAM", "%"), elias);
     ui.expectMessage("<x> niet gevonden in adresnummer");
     EXPECT_EQ(search("adresnr", "het nummer", "x"), elias);

@@ -3,6 +3,7 @@
 #include "reports/windows/FrmPrinten.h"
 #include "support/Practice.h"
 #include "support/Reports.h"
+#include "support/Steps.h"
 
 namespace bx::test {
 namespace {
@@ -45,20 +46,11 @@ protected:
         return ui.window("FrmPrinten");
     }
 
-    static void choose(const Window& screen, const QString& title) {
-        for (int category = 0; category < screen.rows("DataList1").size(); ++category) {
-            screen.clickRow("DataList1", category);
-            const int position = screen.find<Grid>("MSHFlexGrid1")->findPrefix(title);
-            if (position >= 0) return screen.clickRow("MSHFlexGrid1", position);
-        }
-        throw Error("no report " + title);
-    }
-
     void check(const std::vector<Case>& cases) {
         for (const auto& [report, selection, printed, absent] : cases) {
             SCOPED_TRACE(report.toStdString());
             const Window screen = openScreen();
-            choose(screen, report);
+            chooseReport(screen, report);
             for (const Selecting& select : selection) select(screen);
             screen.snapshot("FrmPrinten " + report);
             expectPreview(ui);
@@ -220,7 +212,7 @@ TEST_F(Catalogue, NothingIsPrintedWithoutRowsTemplateOrCopy) {
     ui.expectMessage("fin101.rpt is niet gevonden");
     screen.doubleClickRow("MSHFlexGrid1", 0);
 
-    choose(screen, "Winst");
+    chooseReport(screen, "Winst");
     db.execute("DELETE FROM Scr_Logo");
     ui.expectMessage("Foutomschijving: Het briefhoofd");
     screen.click("CmdPrint");

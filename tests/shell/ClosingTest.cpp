@@ -1,16 +1,10 @@
+#include "support/Backups.h"
 #include "support/Invoicing.h"
 
 namespace bx::test {
 namespace {
 
-class Closing : public Practice {
-protected:
-    /// Stands in for the backup tool, and leaves a mark when it is started.
-    void installTool() {
-        writeFile(file("BXbackupTool"), "#!/bin/sh\ntouch \"$0.started\"\n");
-        QFile::setPermissions(file("BXbackupTool"), QFile::ReadOwner | QFile::ExeOwner);
-    }
-};
+using Closing = Practice;
 
 TEST_F(Closing, DueRunsAreOfferedFirstAndYesIsTheLastQuestion) {
     addProposal(context, addCard("Jan", "Dijk"), {invoiceLine("CONSULT", 1, 80)});
@@ -37,7 +31,7 @@ TEST_F(Closing, AnOldBackupIsOfferedAndStartsTheToolAfterCompacting) {
     main.trigger("MoSluiten");
     EXPECT_FALSE(ended);
 
-    installTool();
+    installToolStandIn(folder.path());
     ui.expectMessage("U heeft 7 dagen geleden", Answer::Yes);
     main.trigger("MoSluiten");
     EXPECT_TRUE(ended);
@@ -59,7 +53,7 @@ TEST_F(Closing, AnUnreadableBackupDateIsReportedAndTheCloseBoxStillAsks) {
 
 TEST_F(Closing, AWindowThatRefusesKeepsTheProgramAndItsDesktopOpen) {
     addCard("Jan", "Dijk");
-    installTool();
+    installToolStandIn(folder.path());
     const Window main = logIn();
     const Window card = ui.window("frmAdres");
     card.click("cmdEdit");

@@ -22,6 +22,20 @@ QWidget* findOpen(const QString& name) {
     return nullptr;
 }
 
+/// How many handlers a click reaches; QObject tells that only to its heirs.
+struct Heir : QObject {
+    static int handlersOf(const QAbstractButton* button) { return (button->*&Heir::receivers)(SIGNAL(clicked(bool))); }
+};
+
+void expectNoDeadButtons(const Form& form) {
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        const bool ours = !button->objectName().isEmpty() && !button->objectName().startsWith("qt_");
+        if (ours && !button->isCheckable() && Heir::handlersOf(button) == 0) {
+            ADD_FAILURE() << button->objectName() << " of " << form.objectName() << " does nothing";
+        }
+    }
+}
+
 QString describeDialog(QDialog& dialog) {
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog)) return "message: " + box->text();
     return QString("%1 %2 (%3)").arg(dialog.metaObject()->className(), dialog.objectName(), dialog.windowTitle());
@@ -220,7 +234,12 @@ Driver::Driver() : linkCatcher_(std::make_unique<LinkCatcher>(links_)) {
 }
 
 Driver::~Driver() {
-    for (const Expectation& missed : expected_) ADD_FAILURE() << "Never shown: " << missed.description;
+    expectNothingMore();
+}
+
+void Driver::expectNothingMore() {
+    for (const Expectation& missed : std::exchange(expected_, {}))
+        ADD_FAILURE() << "Never shown: " << missed.description;
 }
 
 Window Driver::window(const QString& name) const {
@@ -300,6 +319,7 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || event->spontaneous()) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     const auto* form = qobject_cast<Form*>(watched);
+    if (form) expectNoDeadButtons(*form);
     if (dialog && (form ? form->isBlocking() : !qobject_cast<QProgressDialog*>(dialog))) {
         // Twice put off, so that the dialog's own activation comes first.
         const int ownLoop = thread()->loopLevel() + 1;

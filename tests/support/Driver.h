@@ -73,7 +73,8 @@ private:
 };
 
 /// Answers the dialogs that block. A test says what it expects before the action that brings it about; a dialog that
-/// nobody expected fails the test, and so does one that never came.
+/// nobody expected fails the test, and so does one that never came, and any window with a button that
+/// is connected to nothing.
 class Driver : public QObject {
 public:
     Driver();
@@ -99,6 +100,8 @@ public:
     void dismissOthers() { dismissesOthers_ = true; }
     /// What has been dismissed since the last call.
     QStringList dismissed() { return std::exchange(dismissed_, {}); }
+    /// Fails the test for whatever is still expected, and forgets it.
+    void expectNothingMore();
 
     /// The web and mail links that the program has opened.
     const QList<QUrl>& openedLinks() const { return links_; }

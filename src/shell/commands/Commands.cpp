@@ -7,7 +7,6 @@ void addRelationsCommands(MdiDesktop& desktop);
 void addReportCommands(MdiDesktop& desktop);
 void addBookkeepingCommands(MdiDesktop& desktop);
 void addInvoicingCommands(MdiDesktop& desktop);
-void addAppointmentCommands(MdiDesktop& desktop);
 void addCourseCommands(MdiDesktop& desktop);
 void addPurchaseCommands(MdiDesktop& desktop);
 void addMasterDataCommands(MdiDesktop& desktop);
@@ -19,7 +18,6 @@ void addCommands(MdiDesktop& desktop) {
     addReportCommands(desktop);
     addBookkeepingCommands(desktop);
     addInvoicingCommands(desktop);
-    addAppointmentCommands(desktop);
     addCourseCommands(desktop);
     addPurchaseCommands(desktop);
     addMasterDataCommands(desktop);

@@ -4,7 +4,7 @@
 
 namespace bx {
 
-/// Gives the main window's commands their work, and the desktop its card and panels.
+/// Gives the main window's commands their work.
 void addCommands(MdiDesktop& desktop);
 
 }  // namespace bx

@@ -1,13 +1,9 @@
-#include "relations/windows/FrmKoppelAdres.h"
-#include "relations/windows/frmAdres.h"
 #include "relations/windows/frmAdresZoek.h"
 #include "shell/commands/Commands.h"
 
 namespace bx {
 
 void addRelationsCommands(MdiDesktop& desktop) {
-    desktop.setAddressCard([&] { return new frmAdres(desktop); });
-    desktop.setPanel(PanelKind::Links, [&] { return new FrmKoppelAdres(desktop); });
     desktop.bind("moClientlijst", [&] {
         frmAdresZoek list(desktop.mainWindow(), desktop.context().gcnMain, desktop.addressFilter());
         if (const auto relation = list.ask()) desktop.showRelation(*relation);

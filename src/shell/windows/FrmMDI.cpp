@@ -107,7 +107,6 @@ void FrmMDI::listWindows(QMenu* menu) {
 void FrmMDI::bind(const QString& command, std::function<void()> work) {
     if (!actions_.contains(command)) throw Error("Het menu heeft geen opdracht " + command);
     work_.insert(command, std::move(work));
-    updateEnabled();
 }
 
 void FrmMDI::run(const QString& command) {
@@ -126,15 +125,10 @@ void FrmMDI::LockForBooking(bool enable) {
 }
 
 void FrmMDI::updateEnabled() {
-    for (QAction* item : std::as_const(actions_)) {
-        if (!item->menu()) item->setEnabled(work_.contains(item->objectName()));
-    }
-    const std::vector<ToolbarButton> described = toolbarButtons();
     for (int index = 0; index < buttons_.size(); ++index) {
         const bool forPanels = index == 1 || (index >= 5 && index <= 8);
         const bool startsOtherWork = index == 0 || (index >= 2 && index <= 4);
-        buttons_[index]->setEnabled(work_.contains(described[index].command) && (panelsEnabled_ || !forPanels) &&
-                                    (otherWorkEnabled_ || !startsOtherWork));
+        buttons_[index]->setEnabled((panelsEnabled_ || !forPanels) && (otherWorkEnabled_ || !startsOtherWork));
     }
     action("moClientlijst")->setEnabled(buttons_[1]->isEnabled());
     action("MnuView")->menu()->setEnabled(panelsEnabled_);

@@ -15,7 +15,7 @@ class FrmMDI : public QMainWindow {
 public:
     FrmMDI();
 
-    /// Gives a menu item, with its shortcut and toolbar button, its work. A command is disabled until it has some.
+    /// Gives a menu item, with its shortcut and toolbar button, its work.
     void bind(const QString& command, std::function<void()> work);
     void run(const QString& command);
     QAction* action(const QString& name) const { return actions_.value(name); }

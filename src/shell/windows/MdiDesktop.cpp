@@ -1,5 +1,10 @@
 #include "shell/windows/MdiDesktop.h"
 
+#include "appointments/windows/FrmAfspraakKop.h"
+#include "courses/windows/FrmProjectKop.h"
+#include "invoicing/windows/frmFactuurkop.h"
+#include "relations/windows/FrmKoppelAdres.h"
+#include "relations/windows/frmAdres.h"
 #include "shell/windows/FrmCleanup.h"
 
 #include <QMdiSubWindow>
@@ -17,6 +22,16 @@ struct PanelSetting {
 constexpr std::array PanelSettings{
     PanelSetting{PanelKind::Invoices, "Facturen", "0"}, PanelSetting{PanelKind::Appointments, "Afspraken", "0"},
     PanelSetting{PanelKind::Links, "KoppelAdres", "1"}, PanelSetting{PanelKind::Projects, "Projecten", "0"}};
+
+Panel* makePanel(PanelKind kind, Desktop& desktop) {
+    switch (kind) {
+        case PanelKind::Invoices: return new frmFactuurkop(desktop);
+        case PanelKind::Appointments: return new FrmAfspraakKop(desktop);
+        case PanelKind::Links: return new FrmKoppelAdres(desktop);
+        case PanelKind::Projects: return new FrmProjectKop(desktop);
+    }
+    Q_UNREACHABLE();
+}
 
 /// The object names of the work windows, in the order of WorkWindow.
 constexpr std::array WorkWindowNames{
@@ -67,6 +82,7 @@ MdiDesktop::MdiDesktop(Context& context) : context_(context) {
         window_.action(element("moAdressSel", static_cast<int>(filter)))->setCheckable(true);
     }
     markFilter(AddressFilter::Current);
+    bindOwnCommands();
 
     Timer1.setSingleShot(true);
     on(&Timer1, &QTimer::timeout, &window_, [this] { Timer1_Timer(); });
@@ -115,9 +131,7 @@ void MdiDesktop::adopt(Form* form, Placement placement) {
 void MdiDesktop::forget(Form* form) {
     forms_.removeOne(form);
     filling_.removeOne(form);
-    for (auto& [kind, panel] : panels_) {
-        if (panel.open == form) panel.open = nullptr;
-    }
+    std::erase_if(panels_, [form](const auto& panel) { return panel.second == form; });
     QWidget* outermost = form;
     if (QMdiSubWindow* frame = frameOf(form)) {
         frame->hide();
@@ -129,9 +143,7 @@ void MdiDesktop::forget(Form* form) {
 
     if (form != card_) return;
     card_ = nullptr;
-    for (auto& [kind, panel] : panels_) {
-        if (panel.open) panel.open->unload();
-    }
+    for (const auto& [kind, panel] : std::exchange(panels_, {})) panel->unload();
     EnablePanelButtons(false);
 }
 
@@ -151,8 +163,7 @@ void MdiDesktop::fitWindows() {
         putAt(*window_.area, form, {QPoint(DesktopMargin, DesktopMargin), roomIn(*window_.area)});
     }
     for (const auto& [kind, panel] : panels_) {
-        if (panel.open)
-            putAt(*window_.area, panel.open, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
+        putAt(*window_.area, panel, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
     }
 }
 
@@ -189,30 +200,32 @@ bool MdiDesktop::closeAllWindows() {
     return true;
 }
 
-void MdiDesktop::setAddressCard(std::function<AddressCard*()> make) {
-    makeCard_ = std::move(make);
+void MdiDesktop::bindOwnCommands() {
     bind("MoPatientKrt", [this] { backToDesktop(); });
     bind("moStandaardSchermen", [this] { storePanelLayout(); });
     for (const AddressFilter filter : {AddressFilter::Current, AddressFilter::All, AddressFilter::Old}) {
         bind(element("moAdressSel", static_cast<int>(filter)), [this, filter] { setAddressFilter(filter); });
     }
+    for (const PanelSetting& panel : PanelSettings) {
+        bind(element("moView", static_cast<int>(panel.kind)), [this, kind = panel.kind] { togglePanel(kind); });
+    }
 }
 
-AddressCard* MdiDesktop::openCard() {
-    if (card_ || !makeCard_) return card_;
+AddressCard& MdiDesktop::openCard() {
+    if (card_) return *card_;
     markFilter(AddressFilter::Current);
-    card_ = makeCard_();
+    card_ = new frmAdres(*this);
     EnablePanelButtons(true);
     adopt(card_, Placement::Child);
     cardSize_ = frameOf(card_)->size();
-    return card_;
+    return *card_;
 }
 
 void MdiDesktop::ArrangeDesktop() {
-    if (!openCard()) return;
+    openCard();
     putAt(*window_.area, card_, {QPoint(DesktopMargin, DesktopMargin), frameOf(card_)->size()});
     for (const auto& [kind, key, fallback] : PanelSettings) {
-        if (context_.ReadIniNumber("Screens", key, fallback) == 1 && panels_.contains(kind)) openPanel(kind);
+        if (context_.ReadIniNumber("Screens", key, fallback) == 1) openPanel(kind);
     }
     bringToFront(card_);
 
@@ -236,7 +249,7 @@ void MdiDesktop::backToDesktop() {
 }
 
 void MdiDesktop::showRelation(RelationNr relation) {
-    if (openCard()) card_->showRelation(relation);
+    openCard().showRelation(relation);
 }
 
 void MdiDesktop::pageAddressCard(bool forward) {
@@ -253,39 +266,34 @@ void MdiDesktop::markFilter(AddressFilter filter) {
 }
 
 void MdiDesktop::setAddressFilter(AddressFilter filter) {
-    if (!openCard()) return;
+    openCard();
     // The mark stays where it was when the card refuses.
     const auto mark = qScopeGuard([this] { markFilter(filter_); });
     if (filter != filter_) card_->setFilter(filter);
     filter_ = filter;
 }
 
-void MdiDesktop::setPanel(PanelKind kind, std::function<Panel*()> make) {
-    panels_[kind].make = std::move(make);
-    bind(element("moView", static_cast<int>(kind)), [this, kind] { togglePanel(kind); });
-}
-
 void MdiDesktop::openPanel(PanelKind kind) {
-    PanelSlot& panel = panels_.at(kind);
-    if (!panel.open) {
-        panel.open = panel.make();
-        adopt(panel.open, Placement::Child);
-        frameOf(panel.open)->setEnabled(panelsEnabled_);
-        panel.open->refresh();
+    if (!panels_.contains(kind)) {
+        Panel* panel = makePanel(kind, *this);
+        panels_.emplace(kind, panel);
+        adopt(panel, Placement::Child);
+        frameOf(panel)->setEnabled(panelsEnabled_);
+        panel->refresh();
     }
-    putAt(*window_.area, panel.open, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
-    bringToFront(panel.open);
+    putAt(*window_.area, panels_.at(kind), panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
+    bringToFront(panels_.at(kind));
 }
 
 void MdiDesktop::togglePanel(PanelKind kind) {
-    if (Panel* open = panels_.at(kind).open) {
-        open->unload();
+    if (panels_.contains(kind)) {
+        panels_.at(kind)->unload();
         return;
     }
     // These two share one place.
     if (kind == PanelKind::Invoices || kind == PanelKind::Appointments) {
         const auto other = panels_.find(kind == PanelKind::Invoices ? PanelKind::Appointments : PanelKind::Invoices);
-        if (other != panels_.end() && other->second.open) other->second.open->unload();
+        if (other != panels_.end()) other->second->unload();
     }
     openPanel(kind);
 }
@@ -294,17 +302,14 @@ void MdiDesktop::storePanelLayout() {
     if (!confirm(&window_, "Huidige indeling van de schermen als standaard instellen?", "Instellen schermen")) return;
     context_.WriteIni("Screens", "Adreskaart", card_ ? "1" : "0");
     for (const PanelSetting& setting : PanelSettings) {
-        const bool open = panels_.contains(setting.kind) && panels_.at(setting.kind).open;
-        context_.WriteIni("Screens", setting.key, open ? "1" : "0");
+        context_.WriteIni("Screens", setting.key, panels_.contains(setting.kind) ? "1" : "0");
     }
 }
 
 void MdiDesktop::EnablePanelButtons(bool enable) {
     panelsEnabled_ = enable;
     window_.EnablePanelButtons(enable);
-    for (const auto& [kind, panel] : panels_) {
-        if (panel.open) frameOf(panel.open)->setEnabled(enable);
-    }
+    for (const auto& [kind, panel] : panels_) frameOf(panel)->setEnabled(enable);
 }
 
 void MdiDesktop::openCleanup() {
@@ -313,9 +318,7 @@ void MdiDesktop::openCleanup() {
 
 void MdiDesktop::Timer1_Timer() {
     window_.LblMessage->clear();
-    for (const auto& [kind, panel] : panels_) {
-        if (panel.open) panel.open->refresh();
-    }
+    for (const auto& [kind, panel] : panels_) panel->refresh();
 }
 
 }  // namespace bx

@@ -21,11 +21,6 @@ public:
     FrmMDI& window() { return window_; }
     void bind(const QString& command, std::function<void()> work) { window_.bind(command, std::move(work)); }
 
-    /// Says how the address card is made, which brings the desktop's own commands to life.
-    void setAddressCard(std::function<AddressCard*()> make);
-    /// Says how a panel is made, which brings its menu item and button to life.
-    void setPanel(PanelKind kind, std::function<Panel*()> make);
-
     /// Closes every window as its close box would; false when one refused.
     bool closeAllWindows();
     /// Ends the program without asking any window.
@@ -57,14 +52,10 @@ protected:
     QList<Form*> openForms() const override { return forms_; }
 
 private:
-    struct PanelSlot {
-        std::function<Panel*()> make;
-        Panel* open = nullptr;
-    };
-
+    void bindOwnCommands();
     bool unloadWindow(WorkWindow which);
     void forget(Form* form);
-    AddressCard* openCard();
+    AddressCard& openCard();
     void markFilter(AddressFilter filter);
     void openPanel(PanelKind kind);
     void togglePanel(PanelKind kind);
@@ -76,10 +67,9 @@ private:
     Context& context_;
     QList<Form*> forms_;
     QList<Form*> filling_;
-    std::function<AddressCard*()> makeCard_;
     AddressCard* card_ = nullptr;
-    QSize cardSize_;  // as it opens, not as it is while being edited
-    std::map<PanelKind, PanelSlot> panels_;
+    QSize cardSize_;                      // as it opens, not as it is while being edited
+    std::map<PanelKind, Panel*> panels_;  // the open ones
     AddressFilter filter_ = AddressFilter::Current;
     bool panelsEnabled_ = false;
     bool gblnUnloading = false;
