@@ -22,6 +22,12 @@ constexpr JournalNr Bank = 2;
 constexpr JournalNr Sales = 10;
 constexpr JournalNr Memorial = 999;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr int Stride = 4;  // each attempt takes several times as long
+#else
+constexpr int Stride = 1;
+#endif
+
 /// Books with invoices 1 and 2 of 121 each, of which the first is paid, and two proposals of the same amount.
 class Interruption : public Practice, public testing::WithParamInterface<Mishap> {
 protected:
@@ -76,7 +82,7 @@ protected:
         ASSERT_TRUE(strikeAt(Never).finished);
         const QStringList after = restart();
 
-        for (int call = 1; !HasFailure(); ++call) {
+        for (int call = 1; !HasFailure(); call += Stride) {
             SCOPED_TRACE("call " + std::to_string(call));
             const Attempt outcome = strikeAt(call);
             const QStringList now = restart();
@@ -86,7 +92,7 @@ protected:
             EXPECT_EQ(now, outcome.finished || (mayBeDone && now == after) ? after : before);
             if (outcome.struck) continue;
             EXPECT_GT(call, 5);
-            std::cout << "Survived " << call - 1 << " points\n";
+            std::cout << "Survived " << (call - 1) / Stride << " points\n";
             break;
         }
     }
