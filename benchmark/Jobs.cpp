@@ -215,9 +215,10 @@ private:
             watch.restart();
             const BookYear year = oldestLedgerYear(db_);
             yearFigures(db_, year);
-            StageYearClosing(db_, year, 400, 999);
+            const YearClosing closing{year, 400, 999};
+            openingBalances(db_, closing);
             if (findArchiveClash(db_) != ArchiveClash::None) throw Error("the archive is in the way");
-            CloseYear(context_, year);
+            CloseYear(context_, closing);
         });
     }
 

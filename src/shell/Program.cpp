@@ -4,6 +4,8 @@
 #include "core/Identity.h"
 #include "core/rules/MasterTables.h"
 #include "core/windows/Help.h"
+#include "invoicing/rules/CounterInvoice.h"
+#include "invoicing/rules/Runs.h"
 #include "platform/Files.h"
 #include "platform/Printers.h"
 #include "shell/commands/Commands.h"
@@ -17,6 +19,15 @@ namespace {
 
 void notifyUser(const QString& text) {
     tell(nullptr, text);
+}
+
+void undoInterruptedInvoicing(Database& db) {
+    discardUnfinishedRun(db);
+    if (const auto number = withdrawStrandedCounterInvoice(db)) {
+        notifyUser(QString("Baliefactuur %1 is wel genummerd maar niet ingeboekt. De status is teruggezet op "
+                           "'Voorstel', u kunt de factuur opnieuw afdrukken en inboeken")
+                       .arg(*number));
+    }
 }
 
 }  // namespace
@@ -45,6 +56,7 @@ bool Program::start() {
         context_.gstrPrinter = defaultPrinterName();
         RepairEntryBranches(context_.gcnMain, context_.gstrDefaultPraktijk);
         RepairLedgerPeriods(context_.gcnMain);
+        undoInterruptedInvoicing(context_.gcnMain);
     } catch (const std::exception& error) {
         tell(nullptr, describe(error) + "\nModule: Main\nRegel: " + step);
         return false;
@@ -60,8 +72,7 @@ bool Program::claimDataDirectory() {
         return false;
     }
     lockFile_ = std::make_unique<QLockFile>(files.dataDir + LockFileName);
-    lockFile_->setStaleLockTime(0);  // a lock is stale only when its process is gone
-    if (lockFile_->tryLock()) return true;
+    if (takeLock(*lockFile_)) return true;
     if (lockFile_->error() != QLockFile::LockFailedError) {
         throw Error("In de map " + files.dataDir + " kan niet worden geschreven");
     }

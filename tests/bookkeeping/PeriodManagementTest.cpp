@@ -172,7 +172,6 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
     open();
     choose(2);
     next(2);
-    const int staged = count("Tmp_FinBoekingen");
     for (const auto& [statement, step] : {
              std::pair{"INSERT ON Tbl_FinGrootboek", "Uitvoeren journaalposten"},
              {"INSERT ON xTbl_FactuurKop", "Verplaats Factuurkop"},
@@ -193,7 +192,7 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
         EXPECT_EQ(books(), before);
         EXPECT_FALSE(wizard.isEnabled("CmdSteps_0"));
         back();
-        EXPECT_EQ(count("Tmp_FinBoekingen"), staged);
+        EXPECT_EQ(count("Tmp_FinBoekingen"), 0);
     }
     db.execute("INSERT INTO xTbl_FactuurKop (Factuurnummer) VALUES (2)");
     ui.expectMessage("Definitief afsluiten", Answer::Yes);

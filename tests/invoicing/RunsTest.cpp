@@ -1,3 +1,4 @@
+#include "invoicing/rules/CounterInvoice.h"
 #include "invoicing/windows/FrmGenererenBalie.h"
 #include "invoicing/windows/dFrmBTW.h"
 #include "support/Invoicing.h"
@@ -69,7 +70,7 @@ TEST_F(InvoiceRuns, AFailureInMidRunLeavesNoNumberStatusFeeOrLedgerLine) {
     ui.expectMessage("Volg Nr 2 kan niet worden geboekt");
     runs.click("CmdPrint");
     EXPECT_THAT(invoices(), ElementsAre("|10||2025-03-10|0", "|10||2025-03-10|0"));
-    EXPECT_EQ(count("Tbl_FinGrootboek") + count("Tbl_FinDagBoeking"), 0);
+    EXPECT_EQ(count("Tbl_FinGrootboek") + count("Tbl_FinDagBoeking") + count("Tbl_FactuurGenKop"), 0);
 
     runs.click("CmdGenereer");
     runs.clickRow("MSHFlexGrid1", 1);
@@ -214,6 +215,13 @@ TEST_F(InvoiceRuns, ClosingACounterInvoiceAfterPrintingGivesItsNumberBack) {
         counter.close();
     });
     EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    EXPECT_EQ(invoices()[1], "|10||2025-03-10|0");
+}
+
+TEST_F(InvoiceRuns, ACounterInvoiceThatACrashLeftUnbookedIsAProposalAgainAtTheNextStart) {
+    issueCounterInvoice(context, second, 5);
+    ui.expectMessage("Baliefactuur 5 is wel genummerd maar niet ingeboekt");
+    EXPECT_TRUE(start());
     EXPECT_EQ(invoices()[1], "|10||2025-03-10|0");
 }
 

@@ -340,6 +340,10 @@ void Driver::answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop) {
     }
     try {
         const auto found = std::ranges::find_if(expected_, [&](Expectation& one) { return one.matches(*dialog); });
+        if (found == expected_.end() && dismissesOthers_) {
+            dismissed_ << describeDialog(*dialog);
+            return dialog->done(QDialog::Rejected);
+        }
         if (found == expected_.end()) fail("unexpected " + describeDialog(*dialog));
         const Expectation expectation = std::move(*found);
         expected_.erase(found);

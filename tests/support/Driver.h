@@ -96,6 +96,10 @@ public:
     void expectPick(const QString& list, const QString& text);
     /// A pop-up calendar.
     void expectDate(QDate date);
+    /// From now on a dialog that nobody expected is cancelled, and only noted in dismissed().
+    void dismissOthers() { dismissesOthers_ = true; }
+    /// What has been dismissed since the last call.
+    QStringList dismissed() { return std::exchange(dismissed_, {}); }
     /// Fails the test for whatever is still expected, and forgets it.
     void expectNothingMore();
 
@@ -114,6 +118,8 @@ private:
     void answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop);
 
     std::list<Expectation> expected_;
+    bool dismissesOthers_ = false;
+    QStringList dismissed_;
     QList<QUrl> links_;
     std::unique_ptr<QObject> linkCatcher_;
 };

@@ -3,7 +3,7 @@
 namespace bx {
 
 AppointmentProject::AppointmentProject(const QString& noun, const RowSet& projects)
-    : noun_(noun), OptProject(new OptionPair("OptProject", noun, "Geen " + noun)) {
+    : noun_(noun), OptProject(new OptionPair("OptProject", literal(noun), "Geen " + literal(noun))) {
     DataCombo1->setRows(projects, "HulpverleningID", "Omschrijving");
     PicBehandelplan =
         panel("PicBehandelplan", column({

@@ -17,8 +17,7 @@ QString pathOf(const QString& entry) {
 class DatabaseLock {
 public:
     DatabaseLock(const Context& context, const QString& file) : lock_(context.gstrDataDir + LockFileName) {
-        lock_.setStaleLockTime(0);
-        if (!context.isDatabase(file) || lock_.tryLock() || lock_.error() != QLockFile::LockFailedError) return;
+        if (!context.isDatabase(file) || takeLock(lock_) || lock_.error() != QLockFile::LockFailedError) return;
         throw FileError("Het bestand " + QDir::toNativeSeparators(file) + " is in gebruik. Sluit eerst Brelafonix af",
                         FileError::Cause::NoAccess);
     }

@@ -119,7 +119,7 @@ void DrivePanel::selectFolder(const QString& path) {
     TargetFileLst->clear();
     TargetFileLst->addItems(filesIn(path));
     Lbl_InhoudDir->setText("Bestanden in de map " + shown);
-    CmdDeleteDir->setText("Verwijder " + QString(shown).replace("&", "&&"));
+    CmdDeleteDir->setText("Verwijder " + literal(shown));
     CmdDeleteDir->setVisible(path != settings_.driveTarget());
 }
 

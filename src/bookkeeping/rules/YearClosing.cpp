@@ -40,6 +40,52 @@ void archiveBooks(Database& db, QDate through) {
     executeStep(db, "verwijder grootboekgegevens", "DELETE " + lines, {through});
 }
 
+struct ClosingPlan {
+    std::vector<SingleLine> lines;
+    AccountSaldi accounts;  ///< as the next year starts
+};
+
+ClosingPlan planClosing(Database& db, const YearClosing& closing) {
+    const BookYear year = closing.year;
+    const AccountNr equity = closing.equity;
+    std::vector<SingleLine> lines;
+    const auto addOpening = [&](AccountNr account, Decimal saldo) {
+        lines.push_back({closing.journal, year.nextStart(), BoekPeriode::Opening, account, saldo.abs(), sideOf(saldo),
+                         OpeningBalanceRemark});
+    };
+    const auto addTransfer = [&](AccountNr account, Decimal amount, DCteken sign, const char* remark) {
+        lines.push_back({closing.journal, year.end(), BoekPeriode::YearEnd, account, amount.abs(), sign, remark});
+    };
+
+    YearFigures figures = yearFigures(db, year);
+    const Decimal loss = -figures.profit;
+    bool equityOpened = false;
+    for (AccountSaldo& account : figures.accounts) {
+        Decimal& saldo = *account.saldo;
+        if (account.kind() == RekeningSoort::Result) {
+            addTransfer(account.account, saldo, opposite(sideOf(saldo)), "Resultaat overboeken");
+            account.saldo.reset();
+        } else if (account.kind() == RekeningSoort::Balance) {
+            if (account.account == equity) {
+                saldo += loss;
+                equityOpened = true;
+            }
+            addOpening(account.account, saldo);
+        }
+    }
+    addTransfer(TransitAccount, loss, sideOf(loss), "Resultaat overboeking");
+    addTransfer(TransitAccount, loss, opposite(sideOf(loss)), "Resultaat overboeking");
+    addTransfer(equity, loss, sideOf(loss), "Resultaat overboeking");
+    if (!equityOpened) {
+        addOpening(equity, loss);
+        const Value name =
+            db.scalar("SELECT OmschrijvingPost FROM Tbl_Rekeningschema WHERE RekeningNummer = ?", equity);
+        figures.accounts.push_back({equity, name.toString(), "B", loss});
+        std::ranges::stable_sort(figures.accounts, {}, &AccountSaldo::account);
+    }
+    return {lines, figures.accounts};
+}
+
 }  // namespace
 
 BookYear oldestLedgerYear(Database& db) {
@@ -86,50 +132,8 @@ RowSet equityAccounts(Database& db) {
                      "FROM Tbl_Rekeningschema WHERE Courant AND RekeningNummer BETWEEN 1 AND 999 ORDER BY 1");
 }
 
-AccountSaldi StageYearClosing(Database& db, BookYear year, AccountNr equity, JournalNr journal) {
-    const auto stageOpening = [&](AccountNr account, Decimal saldo) {
-        StageLine(db, {journal, year.nextStart(), BoekPeriode::Opening, account, saldo.abs(), sideOf(saldo),
-                       OpeningBalanceRemark});
-    };
-    const auto stageTransfer = [&](AccountNr account, Decimal amount, DCteken sign, const char* remark) {
-        StageLine(db, {journal, year.end(), BoekPeriode::YearEnd, account, amount.abs(), sign, remark});
-    };
-
-    Transaction transaction(db);
-    DiscardYearClosing(db);
-    addTransitAccount(db);
-    YearFigures figures = yearFigures(db, year);
-    const Decimal loss = -figures.profit;
-    bool equityOpened = false;
-    for (AccountSaldo& account : figures.accounts) {
-        Decimal& saldo = *account.saldo;
-        if (account.kind() == RekeningSoort::Result) {
-            stageTransfer(account.account, saldo, opposite(sideOf(saldo)), "Resultaat overboeken");
-            account.saldo.reset();
-        } else if (account.kind() == RekeningSoort::Balance) {
-            if (account.account == equity) {
-                saldo += loss;
-                equityOpened = true;
-            }
-            stageOpening(account.account, saldo);
-        }
-    }
-    stageTransfer(TransitAccount, loss, sideOf(loss), "Resultaat overboeking");
-    stageTransfer(TransitAccount, loss, opposite(sideOf(loss)), "Resultaat overboeking");
-    stageTransfer(equity, loss, sideOf(loss), "Resultaat overboeking");
-    if (!equityOpened) {
-        stageOpening(equity, loss);
-        const Value name =
-            db.scalar("SELECT OmschrijvingPost FROM Tbl_Rekeningschema WHERE RekeningNummer = ?", equity);
-        figures.accounts.push_back({equity, name.toString(), "B", loss});
-        std::ranges::stable_sort(figures.accounts, {}, &AccountSaldo::account);
-    }
-    transaction.commit();
-    return figures.accounts;
-}
-
-void DiscardYearClosing(Database& db) {
-    db.execute("DELETE FROM Tmp_FinBoekingen");
+AccountSaldi openingBalances(Database& db, const YearClosing& closing) {
+    return planClosing(db, closing).accounts;
 }
 
 ArchiveClash findArchiveClash(Database& db) {
@@ -142,10 +146,13 @@ ArchiveClash findArchiveClash(Database& db) {
     return ArchiveClash::None;
 }
 
-void CloseYear(Context& context, BookYear year) {
+void CloseYear(Context& context, const YearClosing& closing) {
     Database& db = context.gcnMain;
+    const BookYear year = closing.year;
     Transaction transaction(db);
     try {
+        addTransitAccount(db);
+        for (const SingleLine& line : planClosing(db, closing).lines) StageLine(db, line);
         PostBookings(db, context.today(), PaidInvoices::LeaveAlone);
     } catch (const Error& error) {
         throw StepError("Uitvoeren journaalposten", error);

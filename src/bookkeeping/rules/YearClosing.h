@@ -40,17 +40,21 @@ YearFigures yearFigures(Database& db, BookYear year);
 /// For a pick list: the number and `Post`.
 RowSet equityAccounts(Database& db);
 
-/// Makes the staging table hold the result transfer and the opening balances, and nothing else.
-/// Returns the accounts as the next year starts.
-AccountSaldi StageYearClosing(Database& db, BookYear year, AccountNr equity, JournalNr journal);
-void DiscardYearClosing(Database& db);
+struct YearClosing {
+    BookYear year;
+    AccountNr equity = 0;  ///< takes the result
+    JournalNr journal = 0;
+};
+
+/// The accounts as the next year will start. Stores nothing, so a closing that is broken off leaves nothing behind.
+AccountSaldi openingBalances(Database& db, const YearClosing& closing);
 
 enum class ArchiveClash { None, Entries, Invoices };
 /// Whether a live row has a key that its archive holds already.
 ArchiveClash findArchiveClash(Database& db);
 
-/// Posts the staged closing, moves the year to the archives and closes it for good.
+/// Posts the result transfer and the opening balances, moves the year to the archives and closes it for good.
 /// A failure throws a StepError and leaves the books as they were.
-void CloseYear(Context& context, BookYear year);
+void CloseYear(Context& context, const YearClosing& closing);
 
 }  // namespace bx

@@ -56,7 +56,7 @@ FrmPeriodeSluiting::FrmPeriodeSluiting(Desktop& desktop)
 
 void FrmPeriodeSluiting::addOption(const QString& title, const QString& description, std::unique_ptr<PeriodJob> job) {
     const int index = static_cast<int>(options_.size());
-    QRadioButton* choice = bold(option(element("Option", index), title));
+    QRadioButton* choice = bold(option(element("Option", index), literal(title)));
     QLabel* explanation = paragraph(element("LblOption", index), description);
     explanation->setContentsMargins(24, 0, 0, 12);
     optionPanel_->layout()->addWidget(choice);
@@ -101,7 +101,6 @@ void FrmPeriodeSluiting::Form_Activate() {
 }
 
 void FrmPeriodeSluiting::Form_Unload() {
-    guarded(desktop_.mainWindow(), [this] { chosenJob().abandon(); });
     desktop_.returnToDesktop();
 }
 

@@ -58,8 +58,6 @@ public:
     virtual ~PeriodJob() = default;
 
     virtual Outcome runStep(int step) = 0;
-    /// The window closes, maybe halfway.
-    virtual void abandon() {}
 
 protected:
     Context& context_;

@@ -24,10 +24,6 @@ PeriodJob::Outcome YearClosingJob::runStep(int step) {
     return Outcome::Shown;
 }
 
-void YearClosingJob::abandon() {
-    if (std::exchange(mblnClosingStaged, false)) DiscardYearClosing(context_.gcnMain);
-}
-
 void YearClosingJob::advise() {
     const QDate never(2000, 1, 1);
     year_ = oldestLedgerYear(context_.gcnMain);
@@ -53,7 +49,6 @@ void YearClosingJob::advise() {
 }
 
 void YearClosingJob::showFigures() {
-    abandon();
     const YearFigures figures = yearFigures(context_.gcnMain, year_);
     profit_ = figures.profit;
     showAccounts(figures.accounts);
@@ -136,12 +131,9 @@ void YearClosingJob::refuseFaults(const YearFigures& figures) {
 }
 
 void YearClosingJob::showOpeningBalance() {
-    const Value equity = page_.equity->key();
-    const Value journal = page_.journal->key();
-    context_.WriteIni(Section, EquitySetting, equity.toString());
-    context_.WriteIni(Section, JournalSetting, journal.toString());
-    mblnClosingStaged = true;
-    showAccounts(StageYearClosing(context_.gcnMain, year_, equity.toInt(), journal.toInt()));
+    context_.WriteIni(Section, EquitySetting, page_.equity->key().toString());
+    context_.WriteIni(Section, JournalSetting, page_.journal->key().toString());
+    showAccounts(openingBalances(context_.gcnMain, chosen()));
     page_.say("Beginbalans per " + formatDate(year_.nextStart()) + ". Het resultaat van " + formatNumber(profit_) +
               " is overgeboekt via rekening 9999 naar het eigen vermogen: " + page_.equity->currentText());
     page_.drawAttention("In de volgende stap wordt het jaar definitief afgesloten", SmallAttention);
@@ -158,7 +150,7 @@ PeriodJob::Outcome YearClosingJob::closeYear() {
         return Outcome::Shown;
     }
     const BusyCursor busy;
-    CloseYear(context_, year_);
+    CloseYear(context_, chosen());
     page_.back->setEnabled(false);
     page_.reportArchived("Jaar is afgesloten",
                          "Het boekjaar " + yearText() +

@@ -11,7 +11,6 @@ public:
     using PeriodJob::PeriodJob;
 
     Outcome runStep(int step) override;
-    void abandon() override;
 
 private:
     void advise();
@@ -23,11 +22,11 @@ private:
     void showOpeningBalance();
     Outcome closeYear();
     void showAccounts(const AccountSaldi& accounts);
+    YearClosing chosen() const { return {year_, page_.equity->key().toInt(), page_.journal->key().toInt()}; }
     QString yearText() const { return QString::number(year_.number); }
 
     BookYear year_;
     Decimal profit_;
-    bool mblnClosingStaged = false;
 };
 
 }  // namespace bx

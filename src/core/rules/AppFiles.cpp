@@ -2,9 +2,11 @@
 
 #include "core/rules/Settings.h"
 #include "platform/Files.h"
+#include "platform/IniFile.h"
 #include "platform/Text.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QStandardPaths>
 
 namespace bx {
@@ -26,6 +28,14 @@ Missing MissingFileCheck(AppFile file) {
 }
 
 }  // namespace
+
+bool takeLock(QLockFile& lock) {
+    lock.setStaleLockTime(0);  // a lock is stale only when its process is gone
+    if (lock.tryLock()) return true;
+    // A crash or a full disk can leave a file that names no process. One that is still held cannot be removed.
+    qint64 process = 0;
+    return !lock.getLockInfo(&process, nullptr, nullptr) && lock.removeStaleLockFile() && lock.tryLock();
+}
 
 QString AppFileName(AppFile file) {
     constexpr std::array Names{"BX_DBv01.mdb", "RptDB97.mdb", "screens.ini", "BXbackuptool.ini",
@@ -63,7 +73,10 @@ void UpdateBackupList(const QString& dataDir, const QString& iniFile) {
     const auto key = [](qsizetype index) { return "BackUpfile" + QString::number(index + 1); };
     const int count = std::min(ReadIni("Basic settings", "AantalFiles", "0", iniFile).toInt(), MaxBackupEntries);
     QStringList entries;
-    for (int index = 0; index < count; ++index) entries << ReadIni("Backupfiles", key(index), "", iniFile);
+    // Not ReadIni, which would write a key for each entry that a damaged count promises.
+    const IniFile ini(iniFile);
+    for (int index = 0; index < count; ++index) entries << ini.value("Backupfiles", key(index)).value_or("");
+    while (!entries.isEmpty() && entries.last().isEmpty()) entries.removeLast();
 
     for (const AppFile file : AllAppFiles) {
         const QString name = AppFileName(file);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QLockFile;
+
 namespace bx {
 
 /// The files that a practice's work lives in.
@@ -14,6 +16,9 @@ inline constexpr std::array AllAppFiles{AppFile::MainDb,  AppFile::ReportDb, App
 
 /// Held in the data directory for as long as BX runs.
 inline constexpr char LockFileName[] = "BX.lock";
+
+/// Takes the lock unless a running process holds it; the lock's error() tells why not.
+bool takeLock(QLockFile& lock);
 
 QString AppFileName(AppFile file);
 

@@ -123,7 +123,7 @@ void FrmProjectKop::add() {
     const int answer =
         dFrmDialog(this, "Aanmaken nieuwe " + noun_ + " kaart, cursus of abonnement",
                    "Wilt u een nieuwe " + noun_ + " kaart aanmaken of de relatie aan een cursus/abonnement koppelen?",
-                   {"Annuleren", noun_, "Cursus/Abonnement"})
+                   {"Annuleren", literal(noun_), "Cursus/Abonnement"})
             .ask(Cancel);
     if (answer == Project) FrmProject(desktop_, std::nullopt).exec();
     if (answer == Enrolment) enrolInCourse();

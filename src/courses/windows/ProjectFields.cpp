@@ -33,7 +33,7 @@ QLayout* ProjectFields::clientLayout() {
     setLocked(client_, true);
     QPushButton* CmdUpdateClient = button("CmdUpdateClient", "Ververs");
     onClick(CmdUpdateClient, this, &ProjectFields::refreshClient);
-    QFormLayout* fields = form({{label("LblProject", words_.noun), number_},
+    QFormLayout* fields = form({{label("LblProject", literal(words_.noun)), number_},
                                 {"Cliënt nummer:", client_},
                                 {"Cliënt:", row({grow(clientName_), CmdUpdateClient})},
                                 {"Geboortedatum:", birthDate_}});
@@ -63,9 +63,10 @@ QLayout* ProjectFields::contactsLayout() {
     setTextColor(doctorWarning_, Qt::red);
     parent_->setFixedHeight(parent_->sizeHint().height());
     doctorWarning_->setMinimumHeight(2 * fontMetrics().lineSpacing());
-    QFormLayout* fields = form({{label("LblDiagnose", words_.diagnosis), diagnosis_},
-                                {label("LblVerzorger", words_.parent), row({grow(parent_), top(CmdAddParent)})},
-                                {label("LblArts", words_.doctor), row({grow(doctor_), CmdArts})}});
+    QFormLayout* fields =
+        form({{label("LblDiagnose", words_.diagnosis), diagnosis_},
+              {label("LblVerzorger", literal(words_.parent)), row({grow(parent_), top(CmdAddParent)})},
+              {label("LblArts", words_.doctor), row({grow(doctor_), CmdArts})}});
     fields->addRow(doctorWarning_);
     return fields;
 }

@@ -36,4 +36,15 @@ void withdrawCounterInvoice(Database& db, InvoiceNr invoice) {
                InvoiceStatus::Proposal, invoice);
 }
 
+std::optional<PrintedNr> withdrawStrandedCounterInvoice(Database& db) {
+    // Only the last number can be given back without leaving a gap.
+    const PrintedNr last = nextInvoiceNumber(db).value_or(1) - 1;
+    const Value invoice =
+        db.scalar("SELECT Factuurnummer FROM Tbl_FactuurKop WHERE FactuurnummerGen = ? AND Statusnr = ?", last,
+                  InvoiceStatus::AtCounter);
+    if (invoice.isNull()) return std::nullopt;
+    withdrawCounterInvoice(db, invoice.toInt());
+    return last;
+}
+
 }  // namespace bx

@@ -12,5 +12,8 @@ RunNr issueCounterInvoice(Context& context, InvoiceNr invoice, PrintedNr number)
 [[nodiscard]] UnbalancedInvoices bookCounterInvoice(Context& context, InvoiceNr invoice, RunNr run, JournalNr journal);
 /// Makes it a proposal again and gives its number back.
 void withdrawCounterInvoice(Database& db, InvoiceNr invoice);
+/// Withdraws the one that a crash left between printing and booking, where it could be neither paid nor changed.
+/// Gives the number that it had.
+std::optional<PrintedNr> withdrawStrandedCounterInvoice(Database& db);
 
 }  // namespace bx

@@ -1,5 +1,6 @@
 #include "invoicing/rules/InvoiceDraft.h"
 
+#include "platform/Limits.h"
 #include "platform/Text.h"
 
 namespace bx {
@@ -58,7 +59,8 @@ void InvoiceDraft::readLines() {
 }
 
 void InvoiceDraft::storeLine(InvoiceLine line) {
-    lineAmounts(line);  // throws when the amount is too large ever to be shown or added up
+    const LineAmounts amounts = lineAmounts(line);
+    checkedAmount(amounts.net + amounts.vat);
     if (line.DetailID == 0) {
         line.DetailID = lines_.empty() ? 1 : lines_.back().DetailID + 1;
         addInvoiceLine(*db_, number(), line);

@@ -1,6 +1,7 @@
 #include "invoicing/rules/Invoices.h"
 
 #include "invoicing/rules/LineAmounts.h"
+#include "platform/Limits.h"
 #include "platform/Locale.h"
 #include "relations/rules/Cards.h"
 #include "relations/rules/Links.h"
@@ -59,6 +60,7 @@ Fields InvoiceLine::fields() const {
 }
 
 void addInvoiceLine(Database& db, InvoiceNr invoice, const InvoiceLine& line) {
+    checkedAmount(line.quantity * line.price);
     Fields fields = line.fields();
     fields.push_back({"factuurnummerD", invoice});
     db.insert("Tbl_FactuurDetail", fields);

@@ -86,6 +86,17 @@ void discardRun(Database& db, RunNr run) {
     db.execute("DELETE FROM Tbl_FactuurGenKop WHERE RunNr = ?", run);
 }
 
+void discardUnfinishedRun(Database& db) {
+    const RunNr latest = db.scalar("SELECT max(RunNr) FROM Tbl_FactuurGenKop").toInt();
+    const Value allWaiting = db.scalar(
+        "SELECT min(invoice.Statusnr IS step.VorigeStatus) FROM Tbl_FactuurGenKop "
+        "JOIN Tbl_Factuurstatus step ON step.StatusNr = facturstatusGen JOIN Tbl_FactuurGenDetail ON RunNrD = RunNr "
+        "LEFT JOIN Tbl_FactuurKop invoice ON Factuurnummer = FactuurnummerRun "
+        "WHERE RunNr = ? AND step.VorigeStatus <> step.StatusNr",  // a step that repeats changes no status
+        latest);
+    if (allWaiting.toBool()) discardRun(db, latest);
+}
+
 UnbalancedInvoices executeNumberingRun(Context& context, const Run& run, Decimal fee, const Journal& sales,
                                        PrintedNr firstNumber) {
     Database& db = context.gcnMain;

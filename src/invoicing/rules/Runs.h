@@ -29,6 +29,8 @@ Run createRun(Database& db, const Row& step, QDate day);
 RowSet invoicesOfRun(Database& db, RunNr run);
 void removeFromRun(Database& db, RunNr run, InvoiceNr invoice);
 void discardRun(Database& db, RunNr run);
+/// Discards the latest run if it was made but never carried out, or the history would offer it for printing again.
+void discardUnfinishedRun(Database& db);
 
 /// Adds the fee, gives the invoices consecutive numbers and the run's date, books them and raises their status.
 [[nodiscard]] UnbalancedInvoices executeNumberingRun(Context& context, const Run& run, Decimal fee,

@@ -171,6 +171,7 @@ void FrmGenereren::CmdPrint_Click() {
     Pbr->hide();
     TxtVoortgang->clear();
     backToStatusList();
+    discardUnfinishedRun(context_.gcnMain);
     fillLists();
 }
 

@@ -35,7 +35,7 @@ void DueStepsTab::showSelection() {
     CmdGenereer->setEnabled(step != nullptr);
     if (!step) return;
     const QString name = (*step)["Status"].toString();
-    CmdGenereer->setText(QString(name).replace("&", "&&"));
+    CmdGenereer->setText(literal(name));
     Label2->setText("Dubbel klik in de lijst of gebruik de knop '" + name + "'");
 }
 

@@ -43,7 +43,7 @@ QWidget* appointmentsTab(const Context& context, SettingFields& fields) {
         {"Standaard lengte (minuten):", fields.number("TxtDuurAfspraak", {"Duur", "60"})},
         {"Dagen vooruit voor een nieuwe afspraak:", daysAhead},
         {"Standaard afpraak klaarzetten voor factureren:", fields.flag("Check1", {"AfspraakFactureren", "1"})},
-        {label("LblProject", "Standaard koppelen met een " + context.projectNoun()),
+        {label("LblProject", "Standaard koppelen met een " + literal(context.projectNoun())),
          fields.flag("Check2", {"AfspraakProject", "true"})},
         {"Standaard agenda openen bij nieuwe afspraak", fields.flag("Check8", {"OpenSchedule", "1"})},
         {"Standaard aantal voor een productcode:", fields.choice("Option1", {"Duration", "True"}, "Tijd", "Eenheid")},

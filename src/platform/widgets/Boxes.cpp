@@ -1,8 +1,10 @@
 #include "platform/widgets/Boxes.h"
 
 #include "platform/Error.h"
+#include "platform/Limits.h"
 #include "platform/Text.h"
 #include "platform/widgets/Guard.h"
+#include "platform/widgets/Messages.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -48,7 +50,7 @@ std::optional<Decimal> NumberBox::typedValue() const {
 }
 
 Decimal NumberBox::value() {
-    if (const auto number = typedValue()) return *number;
+    if (const auto number = typedValue()) return format_ == NumberFormat::Plain ? *number : checkedAmount(*number);
     if (text().trimmed().isEmpty()) return 0;
     setFocus();
     selectAll();
@@ -98,14 +100,22 @@ DateBox::DateBox(const QString& name) {
     calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     setKeyboardTracking(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QDateEdit::dateChanged, this, [this](QDate now) {
-        if (!filling_) emit edited(isEmpty() ? QDate() : now);
-    });
+    accepted_ = date();
+    connect(this, &QDateEdit::dateChanged, this, &DateBox::takeDate);
     // A full date takes no more digits, so a click selects the part to type over.
     onEvent(lineEdit(), QEvent::MouseButtonRelease, [this](QEvent&) {
         if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
         return false;
     });
+}
+
+void DateBox::takeDate(QDate now) {
+    if (!filling_ && !isEmpty() && (now.year() < FirstYear || now.year() > LastYear)) {
+        setValue(accepted_);
+        return warn(this, QString("Geef een datum in de jaren %1 tot en met %2").arg(FirstYear).arg(LastYear));
+    }
+    accepted_ = now;
+    if (!filling_) emit edited(isEmpty() ? QDate() : now);
 }
 
 void DateBox::allowEmpty(QDate start) {

@@ -28,7 +28,7 @@ public:
 
     /// Null leaves the box empty.
     void setValue(const Value& value);
-    /// Empty is 0. Text that is no number takes the focus and throws.
+    /// Empty is 0. Text that is no number takes the focus and throws; an absurd amount throws too.
     Decimal value();
     /// Nothing when the box is empty or holds no number.
     std::optional<Decimal> typedValue() const;
@@ -84,8 +84,10 @@ protected:
 
 private:
     bool isEmpty() const { return start_.isValid() && date() == minimumDate(); }
+    void takeDate(QDate now);
 
     QDate start_;
+    QDate accepted_;  ///< comes back when a date is refused
     bool filling_ = false;
 };
 

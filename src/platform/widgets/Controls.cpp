@@ -24,6 +24,10 @@ QString element(const QString& array, int index) {
     return array + "_" + QString::number(index);
 }
 
+QString literal(QString text) {
+    return text.replace("&", "&&");
+}
+
 QPushButton* button(const QString& name, const QString& caption, const QString& toolTip) {
     auto* control = named(name, new QPushButton(caption));
     control->setAutoDefault(false);

@@ -23,6 +23,9 @@ Control* named(const QString& name, Control* control) {
 /// The name of an element of a control array: "CmdToolbar_3".
 QString element(const QString& array, int index);
 
+/// Text of the user's own as part of a caption, where "&" would mark an access key.
+QString literal(QString text);
+
 QPushButton* button(const QString& name, const QString& caption, const QString& toolTip = {});
 /// A button that shows only a picture of data/icons.
 QToolButton* iconButton(const QString& name, const QString& picture, const QString& toolTip);

@@ -1,5 +1,6 @@
 #include "purchases/rules/Purchase.h"
 
+#include "platform/Limits.h"
 #include "platform/Locale.h"
 #include "purchases/rules/PurchaseChoices.h"
 
@@ -116,6 +117,7 @@ void Purchase::save(const PurchaseHeader& header) {
 }
 
 int Purchase::storeLine(const PurchaseLine& line) {
+    checkedAmount(line.amounts().net + line.amounts().vat);
     const Fields fields{{"IDProductcode", line.product},
                         {"IDProduct", line.description},
                         {"IDAantal", line.quantity},

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "relations/rules/Cards.h"
 
 #include <QDir>
 
@@ -35,6 +36,14 @@ bool takeBirthDate(ImportedCard& card, QStringList parts) {
         if (!parts.isEmpty()) card[field] = parts.takeFirst();
     }
     return parts.isEmpty();
+}
+
+QString birthDateProblem(const ImportedCard& card) {
+    const QString day = card[ImportField::BirthDay];
+    const QString month = card[ImportField::BirthMonth];
+    const QString year = card[ImportField::BirthYear];
+    if (day.isEmpty() || month.isEmpty() || year.isEmpty() || isExistingDate(day, month, year)) return {};
+    return QString("De geboortedatum %1 / %2 / %3 is geen geldige datum").arg(day, month, year);
 }
 
 void takeField(Database& db, ParsedImport& parsed, ImportField field, const ImportLine& line, bool includeLabel) {
@@ -151,6 +160,7 @@ ParsedImport parseImport(Database& db, const QString& text, const ImportDefiniti
     for (QString& value : parsed.card.texts) {
         if (trimmedLeft(value).isEmpty()) value.clear();
     }
+    if (parsed.problem.isEmpty()) parsed.problem = birthDateProblem(parsed.card);
     return parsed;
 }
 

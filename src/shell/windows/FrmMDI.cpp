@@ -96,7 +96,7 @@ void FrmMDI::addToolbars() {
 void FrmMDI::listWindows(QMenu* menu) {
     menu->clear();
     for (QMdiSubWindow* child : area->subWindowList()) {
-        const QString caption = child->windowTitle().trimmed().replace("&", "&&");
+        const QString caption = literal(child->windowTitle().trimmed());
         QAction* item = menu->addAction(QString("&%1 %2").arg(menu->actions().size() + 1).arg(caption));
         item->setCheckable(true);
         item->setChecked(child == area->currentSubWindow());

@@ -231,7 +231,7 @@ void MdiDesktop::ArrangeDesktop() {
 
     const QString caption = context_.projectNoun() + "en, cursussen en abonnementen";
     window_.CmdToolbar(static_cast<int>(PanelKind::Projects))->setToolTip("Open/sluit overzichtscherm " + caption);
-    window_.action("moView_8")->setText(caption);
+    window_.action("moView_8")->setText(literal(caption));
 }
 
 void MdiDesktop::returnToDesktop() {
