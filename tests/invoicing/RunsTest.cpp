@@ -1,4 +1,5 @@
 #include "invoicing/rules/CounterInvoice.h"
+#include "invoicing/rules/Runs.h"
 #include "invoicing/windows/FrmGenererenBalie.h"
 #include "invoicing/windows/dFrmBTW.h"
 #include "support/Invoicing.h"
@@ -147,6 +148,14 @@ TEST_F(InvoiceRuns, AnAbandonedRunAndOldRunsLeaveTheHistory) {
     EXPECT_THAT(rows("SELECT RunNr FROM Tbl_FactuurGenKop"), ElementsAre("1", "3"));
     EXPECT_EQ(count("Tbl_FactuurGenDetail"), 1);
     EXPECT_TRUE(ui.isOpen("frmAdres"));
+}
+
+TEST_F(InvoiceRuns, TheRunOfAStepThatRepeatsIsNotTakenForAnUnfinishedOne) {
+    db.execute("UPDATE Tbl_Factuurstatus SET VorigeStatus = 14 WHERE StatusNr = 14");
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 14");
+    GetNewRun(context, InvoiceStatus{14}, first);
+    discardUnfinishedRun(db);
+    EXPECT_EQ(count("Tbl_FactuurGenKop"), 1);
 }
 
 TEST_F(InvoiceRuns, OneByOneOnlyWhatWasPrintedIsMarkedAndMailed) {

@@ -215,6 +215,11 @@ TEST_F(Purchases, ARefusedOrFailedLineStaysOpen) {
     ui.expectMessage("Aantal mag niet 0 zijn");
     card.clickRow("MSHFlexGrid1", 0);
 
+    card.type("txtDetFields_1", "90000000");
+    ui.expectMessage("Het getal is te groot");
+    card.click("CmdOKdet");
+    EXPECT_EQ(count("Tbl_InkoopDetail"), 1);
+
     card.type("txtDetFields_1", "2");
     failOn("UPDATE ON Tbl_InkoopKop");
     for (const char* action : {"CmdOKdet", "CmdAddDetail_1"}) {

@@ -186,8 +186,7 @@ TEST_F(Catalogue, TheUsersOwnBookingsInPeriods0And13Count) {
     const Case columns{"Kolommenbalans", {years(2024, 2025)}, {"1100 Bank 1.000,00 50,00 950,00"}};
     check({result, columns, {"Balans", {}, {"inventaris 200,00", "Kas 50,00", "Bank 950,00", "Winst 800,00"}}});
 
-    StageYearClosing(db, {2024}, 400, 999);
-    CloseYear(context, {2024});
+    CloseYear(context, {{2024}, 400, 999});
     check({result, columns, {"Balans", {}, {"Eigen vermogen 800,00", "Bank 950,00", "Totaal 1.000,00 1.000,00"}}});
 }
 

@@ -467,7 +467,7 @@ void Year::theYearIsClosed() {
     wizard.close();
 
     checkBalance();
-    EXPECT_TRUE(holds(report("Winst", "2025"), {"814,50", "620,00", "Winst 194,50"}));
+    EXPECT_TRUE(holds(report("Winst", "2025"), {"814,50", "620,00", "Winst € 194,50"}));
     // The closing adds 814.50 + 194.50 = 1009 to either side, and takes the profit to the equity.
     EXPECT_TRUE(holds(report("Kolommenbalans", "2025"),
                       {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n", "4100 Huisvesting 500,00 500,00\n",

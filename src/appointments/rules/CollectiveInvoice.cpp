@@ -57,6 +57,7 @@ CollectiveInvoice addCollectiveInvoice(Context& context, RelationNr relation,
     if (lines.empty()) throw Error("Er zijn geen afspraken om te factureren");
     Database& db = context.gcnMain;
     std::vector<Appointment> appointments;
+    appointments.reserve(lines.size());
     for (const CollectiveLine& line : lines) appointments.push_back(readAppointment(db, line.appointment));
     const RowSet products = currentProducts(db);
     const auto card = readCard(db, relation);

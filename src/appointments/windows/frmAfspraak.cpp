@@ -192,7 +192,7 @@ void frmAfspraak::CmdPlanner_Click() {
     if (!times_->check()) return;
     Appointment when;
     times_->readInto(when);
-    const int minutes = static_cast<int>(std::clamp<qint64>(when.minutes.toLong(), 0, 24 * 60));
+    const int minutes = static_cast<int>(std::clamp<qint64>(when.minutes.toLong(), 0, 24LL * 60));
     const auto plan = FrmAgenda(this, context_.gcnMain, FrmAgenda::Mode::Appointment,
                                 {.date = when.date, .start = when.start, .minutes = minutes, .branch = branch_->text()})
                           .ask();

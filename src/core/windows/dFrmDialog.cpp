@@ -2,7 +2,6 @@
 
 #include "platform/Text.h"
 
-
 namespace bx {
 
 dFrmDialog::dFrmDialog(QWidget* parent, const QString& caption, const QString& message, const QStringList& buttons)

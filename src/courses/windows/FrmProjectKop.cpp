@@ -59,12 +59,12 @@ FrmProjectKop::FrmProjectKop(Desktop& desktop) : Panel("FrmProjectKop", {}, desk
     };
     QPushButton* removeButton = command(1, "Verwijder", &FrmProjectKop::remove);
     setLayout(column({grow(MSHFlexGrid1), row({stretch(), filter_}),
-                      panel("PicButtons", row({command(0, "Open", &FrmProjectKop::open), removeButton, stretch(),
+                      panel("PicButtons", row({command(0, "Open", &FrmProjectKop::openCurrent), removeButton, stretch(),
                                                command(2, "Nieuw", &FrmProjectKop::add)}))}));
     layout()->setContentsMargins(6, 6, 6, 6);
     layout()->setSpacing(3);
 
-    on(MSHFlexGrid1, &Grid::rowActivated, this, &FrmProjectKop::open, trapFor(0));
+    on(MSHFlexGrid1, &Grid::rowActivated, this, &FrmProjectKop::openCurrent, trapFor(0));
     onKey(MSHFlexGrid1, [removeButton](const QKeyEvent& key) {
         if (key.key() != Qt::Key_Delete && key.key() != Qt::Key_Backspace) return false;
         removeButton->click();
@@ -82,7 +82,7 @@ void FrmProjectKop::refresh() {
     MSHFlexGrid1->setCurrentRow(0);
 }
 
-void FrmProjectKop::open() {
+void FrmProjectKop::openCurrent() {
     if (!MSHFlexGrid1->current()) return desktop_.setMessage("Er zijn geen " + windowTitle() + " om te openen");
     const Row selected = *MSHFlexGrid1->current();
     if (isEnrolment(selected)) return openEnrolment(selected);

@@ -13,7 +13,7 @@ public:
     void refresh() override;
 
 private:
-    void open();
+    void openCurrent();
     void remove();
     void add();
     void openEnrolment(const Row& enrolment);

@@ -158,7 +158,7 @@ void frmStamgegevensX::beginEditing() {
 }
 
 std::optional<Refusal> frmStamgegevensX::save(const RowChange& change) {
-    const auto refusal =
+    auto refusal =
         checkRow(context_.gcnMain, screen_, change, [this](const QString& text) { warn(this, text, windowTitle()); });
     if (refusal) {
         warn(this, refusal->text, refusal->title.isEmpty() ? windowTitle() : refusal->title);

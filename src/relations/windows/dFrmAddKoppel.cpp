@@ -18,7 +18,7 @@ LinkEnd LinkEnd::of(const Row& card, const QString& name) {
     return {card["adresnummer"].toInt(), (name.isEmpty() ? fullName(card) : name) + CrLf + postalAddress(card)};
 }
 
-dFrmAddKoppel::dFrmAddKoppel(QWidget* parent, Database& db, LinkEnd from, std::optional<LinkEnd> to)
+dFrmAddKoppel::dFrmAddKoppel(QWidget* parent, Database& db, LinkEnd from, const std::optional<LinkEnd>& to)
     : Form("dFrmAddKoppel", "Toevoegen gekoppeld adres", parent),
       db_(db),
       from_(std::move(from)),

@@ -18,7 +18,7 @@ struct LinkEnd {
 class dFrmAddKoppel : public Form {
 public:
     /// Without `to`, the user picks that card from a list.
-    dFrmAddKoppel(QWidget* parent, Database& db, LinkEnd from, std::optional<LinkEnd> to = {});
+    dFrmAddKoppel(QWidget* parent, Database& db, LinkEnd from, const std::optional<LinkEnd>& to = {});
 
 protected:
     void Form_Activate() override;

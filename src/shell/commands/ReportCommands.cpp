@@ -29,7 +29,7 @@ void testPrinter(Context& context, QWidget* parent) {
 }  // namespace
 
 void addReportCommands(MdiDesktop& desktop) {
-    const auto bind = [&desktop](const QString& command, std::function<void()> open) {
+    const auto bind = [&desktop](const QString& command, const std::function<void()>& open) {
         desktop.bind(command, [&desktop, open] { guarded(desktop.mainWindow(), open, "Open Print screen"); });
     };
     bind("moAfdrukken", [&desktop] { FrmPrinten::openOn(desktop); });

@@ -106,7 +106,7 @@ void FrmMDI::listWindows(QMenu* menu) {
 
 void FrmMDI::bind(const QString& command, std::function<void()> work) {
     if (!actions_.contains(command)) throw Error("Het menu heeft geen opdracht " + command);
-    work_.insert(command, std::move(work));
+    work_[command] = std::move(work);
 }
 
 void FrmMDI::run(const QString& command) {
