@@ -60,46 +60,51 @@ std::optional<Job> prepare(Context& context, QWidget* parent, ExportKind kind) {
 }
 
 /// The path of the file; empty when none was written.
-QString save(Context& context, QWidget* parent, const Job& job, const QString& title, const QString& filterName) {
+QString save(Context& context, QWidget* parent, const Job& job, const QString& title, const QString& filterName,
+             Icon inUseIcon) {
     QString path = SaveFileDialog(parent, title, filterName + " (*.csv *.CSV);;Alle bestanden (*)",
                                   context.ReadIni("Defaults", "DataDirectory", ""), SafeFileName(job.fileName), "csv");
-    const bool written = !path.isEmpty() && exportTo(context, parent, path, [&] {
+    const auto write = [&] {
         context.WriteIni("Defaults", "DataDirectory", FolderOf(path));
         writeFile(path, job.make().bytes());
-    });
-    return written ? path : QString();
+    };
+    return !path.isEmpty() && exportTo(context, parent, path, write, inUseIcon) ? path : QString();
 }
 
 }  // namespace
 
-bool exportTo(const Context& context, QWidget* parent, const QString& path, const std::function<void()>& write) {
-    const QString inUse =
-        "U heeft het bestand " + QDir::toNativeSeparators(path) +
-        " geopend, er kan dan niet naar dit bestand worden geëxporteerd. Sluit het bestand en probeer opnieuw";
-    return guarded(parent, [&] {
-        // Linux would let an open database be replaced.
-        if (context.isDatabase(path)) throw Error(inUse);
+bool exportTo(const Context& context, QWidget* parent, const QString& path, const std::function<void()>& write,
+              Icon inUseIcon) {
+    bool inUse = context.isDatabase(path);  // Linux would let an open database be replaced
+    const auto tryWriting = [&] {
         try {
             const BusyCursor busy;
             write();
         } catch (const FileError& error) {
-            if (error.cause() == FileError::Cause::NoAccess && QFile::exists(path)) throw Error(inUse);
-            throw;
+            inUse = error.cause() == FileError::Cause::NoAccess && QFile::exists(path);
+            if (!inUse) throw;
         }
-    });
+    };
+    if (!inUse && !guarded(parent, tryWriting)) return false;
+    if (!inUse) return true;
+    tell(parent,
+         "U heeft het bestand " + QDir::toNativeSeparators(path) +
+             " geopend, er kan dan niet naar dit bestand worden geëxporteerd. Sluit het bestand en probeer opnieuw",
+         {}, inUseIcon);
+    return false;
 }
 
 void SubExportCSV(Context& context, QWidget* parent, ExportKind kind) {
     const std::optional<Job> job = prepare(context, parent, kind);
     if (!job) return;
-    const QString path = save(context, parent, *job, "Bewaren export file", "CSV Excel bestanden");
+    const QString path = save(context, parent, *job, "Bewaren export file", "CSV Excel bestanden", Icon::Critical);
     if (!path.isEmpty()) tell(parent, "Bestand is geëxporteerd naar: \n" + QDir::toNativeSeparators(path));
 }
 
 bool SubExportQuery(Context& context, QWidget* parent, const QString& fileName, const RowSet& rows,
                     const QString& dialogTitle) {
-    return !save(context, parent, {fileName, [&] { return csvOf(rows); }}, dialogTitle, "CSV Excell bestanden")
-                .isEmpty();
+    const Job job{fileName, [&] { return csvOf(rows); }};
+    return !save(context, parent, job, dialogTitle, "CSV Excell bestanden", Icon::None).isEmpty();
 }
 
 }  // namespace bx

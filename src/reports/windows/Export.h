@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Context.h"
+#include "platform/widgets/Messages.h"
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ bool SubExportQuery(Context& context, QWidget* parent, const QString& fileName, 
                     const QString& dialogTitle);
 
 /// Runs `write` for a file that the user chose. False, after saying why, when it failed or the file is in use.
-bool exportTo(const Context& context, QWidget* parent, const QString& path, const std::function<void()>& write);
+bool exportTo(const Context& context, QWidget* parent, const QString& path, const std::function<void()>& write,
+              Icon inUseIcon = Icon::None);
 
 }  // namespace bx
