@@ -39,9 +39,9 @@ bool takeBirthDate(ImportedCard& card, QStringList parts) {
 }
 
 QString birthDateProblem(const ImportedCard& card) {
-    const QString day = card[ImportField::BirthDay];
-    const QString month = card[ImportField::BirthMonth];
-    const QString year = card[ImportField::BirthYear];
+    const QString& day = card[ImportField::BirthDay];
+    const QString& month = card[ImportField::BirthMonth];
+    const QString& year = card[ImportField::BirthYear];
     if (day.isEmpty() || month.isEmpty() || year.isEmpty() || isExistingDate(day, month, year)) return {};
     return QString("De geboortedatum %1 / %2 / %3 is geen geldige datum").arg(day, month, year);
 }
