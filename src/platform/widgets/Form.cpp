@@ -1,5 +1,7 @@
 #include "platform/widgets/Form.h"
 
+#include "platform/widgets/ScrollRoom.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
@@ -129,9 +131,14 @@ void Form::setPreferredSize(int width, int height) {
 }
 
 QSize Form::sizeHint() const {
-    if (!preferredSize_.isValid()) return QDialog::sizeHint();
-    const QSize frame(16, 48);
-    return preferredSize_.boundedTo(screen()->availableSize() - frame).expandedTo(minimumSizeHint());
+    const QSize wanted = preferredSize_.isValid() ? preferredSize_ : QDialog::sizeHint();
+    return wanted.boundedTo(roomFor(*this)).expandedTo(minimumSizeHint());
+}
+
+bool Form::event(QEvent* event) {
+    // Before the window is first laid out, so that it never needs more than the screen has.
+    if (event->type() == QEvent::Polish) ScrollRoom::wrap(*this, *this);
+    return QDialog::event(event);
 }
 
 void Form::showEvent(QShowEvent* event) {
