@@ -125,6 +125,7 @@ void Form::followFocus(QWidget* control) {
 
 void Form::setPreferredSize(int width, int height) {
     preferredSize_ = {width, height};
+    for (ScrollRoom* room : findChildren<ScrollRoom*>()) room->settle();
     updateGeometry();
     if (isWindow()) resize(sizeHint());
     emit preferredSizeChanged();

@@ -1,5 +1,6 @@
 #include "platform/widgets/ScrollRoom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -19,17 +20,27 @@ bool isVertical(const QBoxLayout& box) {
     return box.direction() == QBoxLayout::TopToBottom;
 }
 
-bool grows(const QBoxLayout& box, int index) {
-    return box.stretch(index) > 0 || box.itemAt(index)->expandingDirections().testFlag(Qt::Vertical);
+bool holdsButton(QLayoutItem& item) {
+    if (QWidget* widget = item.widget()) {
+        return qobject_cast<QAbstractButton*>(widget) || widget->findChild<QAbstractButton*>();
+    }
+    QLayout* layout = item.layout();
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        if (holdsButton(*layout->itemAt(index))) return true;
+    }
+    return false;
 }
 
-/// The number of leading items that scroll: up to and with the last that grows, so that the fixed rows below it stay.
+/// The number of leading items that scroll: all but the rows of buttons at the bottom that do not grow.
 int scrolling(const QBoxLayout& box) {
     if (!isVertical(box)) return box.count();
-    for (int index = box.count() - 1; index >= 0; --index) {
-        if (grows(box, index)) return index + 1;
+    int count = box.count();
+    while (count > 1 && box.stretch(count - 1) == 0 &&
+           !box.itemAt(count - 1)->expandingDirections().testFlag(Qt::Vertical) &&
+           holdsButton(*box.itemAt(count - 1))) {
+        --count;
     }
-    return std::max(box.count() - 1, 1);
+    return count;
 }
 
 /// Moves the item with its share and alignment; its controls follow into the widget of `target`.
@@ -100,6 +111,11 @@ void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
     outer->insertWidget(0, room, 1);
     room->lower();  // under what the page places by hand
     if (focused) focused->setFocus();
+}
+
+void ScrollRoom::settle() {
+    if (widget() && widget()->layout()) widget()->layout()->activate();
+    updateGeometry();
 }
 
 QSize ScrollRoom::limit() const {

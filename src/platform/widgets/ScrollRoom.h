@@ -19,6 +19,9 @@ public:
     /// which thus stay in view). The pages of a stacked layout get one each. `window` gives the room.
     static void wrap(QWidget& page, const QWidget& window);
 
+    /// Takes in at once what the content needs now, where the window is fitted before the events that say so.
+    void settle();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
