@@ -3,6 +3,8 @@
 namespace bx {
 namespace {
 
+constexpr int NameLength = 20;
+
 /// The control array of a kind of field; empty for a kind that has no control.
 QString arrayOf(FieldKind kind) {
     switch (kind) {
@@ -82,6 +84,10 @@ QWidget* FieldPanel::addField(const ScreenField& field, const QString& name) {
     QLabel* caption = label(element("Lbl", static_cast<int>(boxes_.size())), field.caption);
     QWidget* control = boxes_.emplace_back(makeBox(field, name)).control;
     control->setAccessibleName(field.caption);
+    // Names and descriptions keep room for their first words when the panel is narrower than its fields.
+    if (field.kind == FieldKind::Text || field.isList()) {
+        control->setMinimumWidth(std::min(field.width - 6, control->fontMetrics().averageCharWidth() * NameLength));
+    }
     QVBoxLayout* stack = column({caption, control});
     if (field.kind == FieldKind::Number) caption->setAlignment(Qt::AlignRight);
     if (field.kind == FieldKind::Flag) {

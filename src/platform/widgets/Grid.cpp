@@ -239,7 +239,7 @@ void Grid::fitColumns() {
             widths.push_back(room.need + (unused > 0 ? static_cast<int>(qint64(spare) * extra / unused) : 0));
         }
     } else {
-        // Too narrow for all: amounts keep all they need, and the text columns share the rest, the shortest first.
+        // Too narrow for all: amounts keep all they need, and the text columns share the rest.
         int left = available;
         std::vector<size_t> texts;
         widths.resize(rooms.size());
@@ -251,13 +251,21 @@ void Grid::fitColumns() {
                 texts.push_back(index);
             }
         }
+        // Short texts, as far as they fit an equal share, are shown whole; the longer ones are cut alike.
         std::ranges::sort(texts, {}, [&](size_t index) { return rooms[index].need; });
-        for (size_t done = 0; done < texts.size(); ++done) {
-            const Room& room = rooms[texts[done]];
-            const int share = std::max(left, 0) / static_cast<int>(texts.size() - done);
-            const int heading = horizontalHeader()->sectionSizeHint(room.column);
-            widths[texts[done]] = std::max(std::min(room.need, share), heading);
-            left -= widths[texts[done]];
+        size_t whole = 0;
+        for (; whole < texts.size(); ++whole) {
+            const Room& room = rooms[texts[whole]];
+            if (room.need > std::max(left, 0) / static_cast<int>(texts.size() - whole)) break;
+            widths[texts[whole]] = room.need;
+            left -= room.need;
+        }
+        int wanted = 0;
+        for (size_t index = whole; index < texts.size(); ++index) wanted += rooms[texts[index]].need;
+        for (size_t index = whole; index < texts.size(); ++index) {
+            const Room& room = rooms[texts[index]];
+            const int share = static_cast<int>(qint64(std::max(left, 0)) * room.need / std::max(wanted, 1));
+            widths[texts[index]] = std::max(share, horizontalHeader()->sectionSizeHint(room.column));
         }
     }
     for (size_t index = 0; index < rooms.size(); ++index) setColumnWidth(rooms[index].column, widths[index]);
