@@ -145,6 +145,7 @@ bool Form::event(QEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (std::exchange(open_, true)) return;
+    if (isWindow()) placeOnScreen(*this);
     later(this, [this] {
         if (!open_) return;
         if (!currentBox_) followFocus(focusWidget());

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStatusBar>
 #include <QStyle>
 
 namespace bx {
@@ -20,24 +21,25 @@ bool isVertical(const QBoxLayout& box) {
     return box.direction() == QBoxLayout::TopToBottom;
 }
 
-bool holdsButton(QLayoutItem& item) {
+/// A row of buttons, or the status bar below them.
+bool isBar(QLayoutItem& item) {
     if (QWidget* widget = item.widget()) {
-        return qobject_cast<QAbstractButton*>(widget) || widget->findChild<QAbstractButton*>();
+        return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QStatusBar*>(widget) ||
+               widget->findChild<QAbstractButton*>();
     }
     QLayout* layout = item.layout();
     for (int index = 0; layout && index < layout->count(); ++index) {
-        if (holdsButton(*layout->itemAt(index))) return true;
+        if (isBar(*layout->itemAt(index))) return true;
     }
     return false;
 }
 
-/// The number of leading items that scroll: all but the rows of buttons at the bottom that do not grow.
+/// The number of leading items that scroll: all but the bars at the bottom that do not grow.
 int scrolling(const QBoxLayout& box) {
     if (!isVertical(box)) return box.count();
     int count = box.count();
     while (count > 1 && box.stretch(count - 1) == 0 &&
-           !box.itemAt(count - 1)->expandingDirections().testFlag(Qt::Vertical) &&
-           holdsButton(*box.itemAt(count - 1))) {
+           !box.itemAt(count - 1)->expandingDirections().testFlag(Qt::Vertical) && isBar(*box.itemAt(count - 1))) {
         --count;
     }
     return count;
@@ -70,6 +72,19 @@ QSize roomFor(const QWidget& window) {
     const QWidget* desktop = frame ? frame->parentWidget() : nullptr;
     if (!desktop) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     return desktop->size() - FrameAllowance - DesktopAllowance;
+}
+
+void placeOnScreen(QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect inner = window.geometry();
+    QRect frame = window.frameGeometry();
+    // Before the window manager has framed the window, its frame is a guess.
+    if (frame == inner)
+        frame = inner.adjusted(-FrameAllowance.width() / 2, -(FrameAllowance.height() - FrameAllowance.width() / 2),
+                               FrameAllowance.width() / 2, FrameAllowance.width() / 2);
+    const QPoint shift(std::max(screen.left() - frame.left(), std::min(screen.right() - frame.right(), 0)),
+                       std::max(screen.top() - frame.top(), std::min(screen.bottom() - frame.bottom(), 0)));
+    if (!shift.isNull()) window.move(window.pos() + shift);
 }
 
 ScrollRoom::ScrollRoom(QBoxLayout* outer, const QWidget& window)

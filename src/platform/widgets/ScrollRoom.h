@@ -9,6 +9,9 @@ namespace bx {
 /// The room a window has on the screen it opens on, or in the desktop that holds it, less its frame.
 QSize roomFor(const QWidget& window);
 
+/// Moves a window that would open partly off its screen, title bar included, onto it.
+void placeOnScreen(QWidget& window);
+
 /// What a window shows above its fixed rows at the bottom, with scroll bars when the window has less room than that
 /// needs. It asks for the sizes of its content, bounded by the room, so that a window that fits never scrolls.
 class ScrollRoom : public QScrollArea {
