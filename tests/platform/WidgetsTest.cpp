@@ -88,6 +88,35 @@ TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
     EXPECT_EQ(pickDate(note, {2025, 3, 10}), QDate(2025, 5, 1));
 }
 
+TEST_F(Widgets, AWindowToGoWhileItsOwnMessageIsOpenGoesAfterTheMessage) {
+    // The program unloads the window under its message; its dialog, or the message of one, is on the stack.
+    for (const bool byItsDialog : {false, true}) {
+        QPointer<Form> window = new Form("frmGoing", "Weg", nullptr);
+        QObject::connect(window, &Form::unloaded, window, &QObject::deleteLater);
+        window->show();
+        ui.expectMessage("Nog even", [&](QMessageBox& box) {
+            window->unload();
+            // As the message's own loop does on its next turn.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(window);
+            box.button(QMessageBox::Ok)->click();
+        });
+        if (byItsDialog) {
+            Form own("frmOwn", "Eigen", window);
+            ui.expectDialog("frmOwn", [](const Window& dialog) {
+                tell(dialog.widget(), "Nog even");
+                qobject_cast<Form*>(dialog.widget())->reject();
+            });
+            own.exec();
+        } else {
+            tell(window, "Nog even");
+        }
+        EXPECT_TRUE(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window) << "by its dialog: " << byItsDialog;
+    }
+}
+
 TEST_F(Widgets, MailLinksAreEncoded) {
     SendMail("MAILTO:a@b.example;c@d.example?bcc=x", "R&D", "één\r\ntwee");
     SendMail("a@b.example", "", "tekst");
