@@ -55,10 +55,24 @@ TEST_F(Widgets, TheEnterThatClosesAListDoesNotPressOk) {
 
 TEST_F(Widgets, AFailingHandlerIsReportedOnceAndTheInputStays) {
     window.type("amount", "1-2");
-    ui.expectMessage("'1-2' is geen geldig getal\nModule: CmdOk");
+    ui.expectPlainMessage("'1-2' is geen geldig getal");
     window.click("ok");
     EXPECT_EQ(window.text("amount"), "1-2");
     EXPECT_EQ(window.focused(), "amount");
+}
+
+TEST_F(Widgets, ARefusalIsToldPlainlyAndOnlyAFailureInTheWordsOfTheTrap) {
+    const Trap trap("Er is een fout opgetreden.\nBeschrijving: ", "\nModule: CmdOk", "Fout");
+    ui.expectPlainMessage("Kies eerst een dagboek");
+    EXPECT_FALSE(guarded(
+        &dialog, [] { throw InputError("Kies eerst een dagboek"); }, trap));
+    ui.expectMessage("schijf", [](QMessageBox& box) {
+        EXPECT_EQ(box.text(), "Er is een fout opgetreden.\nBeschrijving: De schijf is vol\nModule: CmdOk");
+        EXPECT_EQ(box.windowTitle(), "Fout");
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(guarded(
+        &dialog, [] { throw Error("De schijf is vol"); }, trap));
 }
 
 TEST_F(Widgets, StoredValuesSurviveBeingShown) {

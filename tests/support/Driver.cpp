@@ -264,6 +264,14 @@ void Driver::expectMessage(const QString& text, Answer answer) {
     });
 }
 
+void Driver::expectPlainMessage(const QString& text) {
+    expectMessage(text, [text](QMessageBox& box) {
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(box.windowTitle(), QApplication::applicationName());
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
 void Driver::expectMessage(const QString& text, std::function<void(QMessageBox&)> work) {
     const auto matches = [text](QDialog& dialog) {
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
