@@ -16,7 +16,15 @@ void recordClosing(Database& db, Closing closing);
 
 /// Locks the books through that day. False, and no change, when they are closed that far already.
 bool LockPeriod(Context& context, QDate through);
-/// Removes the latest lock. False, and no change, when a year closing is later or no closing date would be left.
+
+/// Whether the latest closing can be taken away.
+enum class Unlocking {
+    Possible,
+    YearClosed,   ///< a year closing is never undone
+    LastClosing,  ///< the books need a closing date
+};
+Unlocking unlocking(Database& db);
+/// Removes the latest lock. False, and no change, unless unlocking is possible.
 bool UnlockPeriod(Context& context);
 
 /// The failure of a job of several steps, with the name of the step.

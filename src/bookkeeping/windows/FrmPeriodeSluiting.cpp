@@ -138,16 +138,14 @@ void FrmPeriodeSluiting::runStep(int step) {
 }
 
 void FrmPeriodeSluiting::showStart() {
-    const Closing latest = latestClosing(context_.gcnMain);
-    const bool locked = latest.kind == AfsluitSoort::PeriodLocked;
+    const Unlocking unlockable = unlocking(context_.gcnMain);
+    const bool possible = unlockable == Unlocking::Possible;
     page_->say("Met deze functie sluit u een periode af. Kies uit één van de onderstaande opties.\n\n"
                "Laatste afsluitdatum: " +
-               formatDate(latest.date) +
-               (locked ? ". Deze periode afsluiting is nog te ontsluiten"
-                       : ". Dit was een jaarafsluiting en is niet meer te ontsluiten"));
-    options_[Unlock].button->setEnabled(locked);
-    options_[Unlock].explanation->setEnabled(locked);
-    if (!locked && options_[Unlock].button->isChecked()) options_[Lock].button->setChecked(true);
+               formatDate(latestClosing(context_.gcnMain).date) + unlockingText(unlockable));
+    options_[Unlock].button->setEnabled(possible);
+    options_[Unlock].explanation->setEnabled(possible);
+    if (!possible && options_[Unlock].button->isChecked()) options_[Lock].button->setChecked(true);
     optionPanel_->show();
 }
 
