@@ -205,7 +205,9 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
         SCOPED_TRACE(step);
         failOn(statement);
         ui.expectMessage("Definitief afsluiten", Answer::Yes);
-        ui.expectMessage(QString("volgende stap: 5 ") + step);
+        ui.expectMessage(
+            QString("volgende stap: 5 ") + step +
+            "\n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren. U kunt gewoon verder werken.");
         next();
         stopFailing();
         EXPECT_EQ(books(), before);

@@ -30,11 +30,17 @@ bool UnlockPeriod(Context& context);
 /// The failure of a job of several steps, with the name of the step.
 class StepError : public Error {
 public:
-    StepError(QString step, const Error& cause) : Error(describe(cause)), step_(std::move(step)) {}
+    enum class Books { MayHaveChanged, AsTheyWere };
+
+    StepError(QString step, const Error& cause, Books books = Books::MayHaveChanged)
+        : Error(describe(cause)), step_(std::move(step)), books_(books) {}
     const QString& step() const { return step_; }
+    /// Whether the job's transaction has been rolled back, so that none of its steps was done.
+    bool undone() const { return books_ == Books::AsTheyWere; }
 
 private:
     QString step_;
+    Books books_;
 };
 
 /// Runs one statement of such a job.

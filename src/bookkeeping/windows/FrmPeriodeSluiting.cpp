@@ -114,7 +114,7 @@ void FrmPeriodeSluiting::subSetStep(int step) {
     try {
         runStep(step);
     } catch (const StepError& error) {
-        reportFailure(error.step(), error);
+        reportFailure(error.step(), error, error.undone());
     } catch (const Error& error) {
         reportFailure({}, error);
     }
@@ -149,14 +149,16 @@ void FrmPeriodeSluiting::showStart() {
     optionPanel_->show();
 }
 
-void FrmPeriodeSluiting::reportFailure(const QString& part, const Error& error) {
+void FrmPeriodeSluiting::reportFailure(const QString& part, const Error& error, bool undone) {
     page_->next->setEnabled(false);
-    const bool fatal = mintStep >= FatalStep;
-    const QString advice = fatal ? "Werk niet verder maar zet de backup terug, u kunt daarna wel werken"
-                                 : "Sluit de afsluitfunctie af, u kunt wel gewoon verder werken";
+    // Restoring the backup is advised only where a failure may have left some of the books changed.
+    const bool fatal = mintStep >= FatalStep && !undone;
+    QString advice = "Sluit de afsluitfunctie af, u kunt wel gewoon verder werken maar niet afsluiten. ";
+    if (fatal) advice = "Werk niet verder maar zet de backup terug, u kunt daarna wel werken maar niet afsluiten. ";
+    if (undone) advice = "Het jaar is niet afgesloten en de boeken zijn zoals ze waren. U kunt gewoon verder werken. ";
     tell(this,
          "Er is een fout ontstaan bij de volgende stap: " + QString::number(mintStep + 1) + " " + part + "\n\n" +
-             advice + " maar niet afsluiten. Geef deze melding door aan de leverancier! \n\n" + describe(error),
+             advice + "Geef deze melding door aan de leverancier! \n\n" + describe(error),
          fatal ? "Fatale fout" : "Fout", Icon::Critical);
 }
 
