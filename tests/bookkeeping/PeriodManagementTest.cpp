@@ -215,6 +215,15 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
         back();
         EXPECT_EQ(count("Tmp_FinBoekingen"), 0);
     }
+    // Nor does a failure of the check that comes first.
+    db.execute("ALTER TABLE xTbl_FinDagBoeking RENAME TO Weg");
+    ui.expectMessage("Definitief afsluiten", Answer::Yes);
+    ui.expectMessage("volgende stap: 5 \n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren");
+    next();
+    db.execute("ALTER TABLE Weg RENAME TO xTbl_FinDagBoeking");
+    EXPECT_EQ(books(), before);
+    back();
+
     db.execute("INSERT INTO xTbl_FactuurKop (Factuurnummer) VALUES (2)");
     ui.expectMessage("Definitief afsluiten", Answer::Yes);
     next();
