@@ -35,7 +35,7 @@ public:
     StepError(QString step, const Error& cause, Books books = Books::MayHaveChanged)
         : Error(describe(cause)), step_(std::move(step)), books_(books) {}
     const QString& step() const { return step_; }
-    /// Whether the job's transaction has been rolled back, so that none of its steps was done.
+    /// Whether the books are as they were before the job: it failed before its first change, or rolled back.
     bool undone() const { return books_ == Books::AsTheyWere; }
 
 private:
