@@ -65,8 +65,9 @@ void CopyToReportDb(Context& context, const QString& table, const RowSet& rows, 
         if (!rows.isEmpty()) {
             insertRows(report, table, options.nameField.isEmpty() ? rows : withNames(context, rows, options));
             if (options.addEmpty && rows.size() == 1) blankEmptyTexts(report, table);
-            copyLetterhead(context.gcnMain, report, options.selection);
         }
+        // An empty report is printed too, and must not show the period or relation of the one before it.
+        if (!rows.isEmpty() || !options.append) copyLetterhead(context.gcnMain, report, options.selection);
         transaction.commit();
     } catch (const Error& error) {
         throw CopyError("Er is een fout onstaan met de omschrijving hieronder. Het rapport kan verkeerde gegevens "

@@ -28,7 +28,8 @@ class CopyError : public Error {
     using Error::Error;
 };
 
-/// Fills a table of the report database with the rows, field by field by name, and renews its letterhead.
+/// Fills a table of the report database with the rows, field by field by name, and renews its letterhead, also for no
+/// rows, unless they are appended.
 /// A failure throws a CopyError and leaves the rows of the previous print, so nothing may be printed after it.
 void CopyToReportDb(Context& context, const QString& table, const RowSet& rows, const CopyOptions& options = {});
 
