@@ -62,7 +62,8 @@ TEST_F(Card, SearchesInTheFieldLastLeft) {
     EXPECT_EQ(context.gintAdresnummer, zwart);
     EXPECT_EQ(search(Surname, "ACHTERNAAM", "eL"), elias);
     ui.expectMessage("<%> niet gevonden in ACHTERNAAM\n\nU kunt nog zoeken in de Oude, niet meer actuele "
-                     "adressen. Selecteer in het menu 'Bureaublad'");
+                     "adressen. Selecteer in het menu 'B&ureaublad' de optie "
+                     "Alle adressen of Oude adressen en zoek opnieuw");
     EXPECT_EQ(search(Surname, "ACHTERNAAM", "%"), elias);
     ui.expectMessage("<x> niet gevonden in adresnummer");
     EXPECT_EQ(search("adresnr", "het nummer", "x"), elias);

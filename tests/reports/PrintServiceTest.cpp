@@ -118,6 +118,9 @@ TEST_F(Printing, ThePreferenceSkipsTheDialogUnlessTheCallerInsists) {
         dialog.pick("ImageCombo1", PdfPrinter);
         dialog.click("CmdOptions");
         dialog.click("Option1_1");
+        EXPECT_TRUE(holds(dialog.text("LblOptions"),
+                          {"rechtstreeks naar de printer gestuurd\nU kunt deze keuze ook aanpassen in het menu: "
+                           "&Onderhoud/Standaard instellingen"}));
         dialog.snapshot("dFrmPrint-more");
         dialog.click("CmdPrint_0");
     });

@@ -192,6 +192,12 @@ void frmAdres::showRelation(RelationNr relation) {
     goToMatch("Adresnummer", Search::Anew);
 }
 
+void frmAdres::returnTo(RelationNr relation) {
+    if (relation != this->relation() && list_.positionOf(relation) >= 0 && sCheckEmptyFields() && storeCard()) {
+        showCard(relation);
+    }
+}
+
 void frmAdres::sFindAddress(const QString& column, Search search) {
     if (!sCheckEmptyFields()) return;
     if ((search == Search::Next && search_.hasValue()) || search_.askValue(column)) goToMatch(column, search);

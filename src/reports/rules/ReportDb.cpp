@@ -81,16 +81,18 @@ report::Template loadTemplate(const Context& context, const QString& name) {
     return report::readTemplate(name, [&](const QString& file) { return context.FindUserFile(file); });
 }
 
-report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas) {
+report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas,
+                              const Fields& values) {
     Database report = context.openReportDb();
     report.execute("PRAGMA query_only = 1");
 
-    Fields values = report.selectFirst("SELECT * FROM Scr_Logo").value_or(report.emptyRow("Scr_Logo")).fields();
-    values.push_back({"today", context.today()});
+    Fields known = report.selectFirst("SELECT * FROM Scr_Logo").value_or(report.emptyRow("Scr_Logo")).fields();
+    known.push_back({"today", context.today()});
     for (const QString& formula : formulas) {
-        if (const std::optional<Field> value = report::readFormula(formula)) values.push_back(*value);
+        if (const std::optional<Field> value = report::readFormula(formula)) known.push_back(*value);
     }
-    return report::layOut(design, report, std::move(values));
+    known.insert(known.end(), values.begin(), values.end());
+    return report::layOut(design, report, std::move(known));
 }
 
 }  // namespace bx

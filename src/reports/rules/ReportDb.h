@@ -35,7 +35,8 @@ void CopyToReportDb(Context& context, const QString& table, const RowSet& rows, 
 
 /// The user's own template of that name, or else the delivered one.
 report::Template loadTemplate(const Context& context, const QString& name);
-/// Lays out what the report database holds now.
-report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas = {});
+/// Lays out what the report database holds now. The formulas and values come before the template's own values.
+report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas = {},
+                              const Fields& values = {});
 
 }  // namespace bx

@@ -239,7 +239,8 @@ void MdiDesktop::returnToDesktop() {
     // A card that loads moves to its first relation.
     const RelationNr relation = context_.gintAdresnummer;
     ArrangeDesktop();
-    if (relation != 0 && relation != context_.gintAdresnummer) showRelation(relation);
+    // Nothing was searched for, so a relation outside the card's filter is no news.
+    if (relation != 0) card_->returnTo(relation);
     refreshPanels();
 }
 
