@@ -73,13 +73,15 @@ INSERT INTO scrRptRapportenDetail
 -- Financieel
 
 -- The user can book in periods 0 and 13 too, so the lines of a year closing are known by their remark as well.
+-- A line counts on the side that it is booked on, as in the exports: a credit note's negative debit lowers the debit.
 INSERT INTO ScrRptQueries (scrQuery, DstTabel, CheckHistory, Qstring0, Qstring2, Qstring4) VALUES
     ('Saldi', 'rpt_Saldi', 1,
      'SELECT substr(gbBoekingsdatum, 1, 4) AS Jaar,
           gbPeriode = 0 AND gbBoekingsdatum LIKE ''%-01-01'' AND fdnOpmerking IS ''Beginbalans'' AS Beginbalans,
           gbPeriode = 13 AND coalesce(fdnOpmerking, '''') LIKE ''Resultaat overboek%'' AS Afsluiting,
           gbRekeningnummer AS Rekening, OmschrijvingPost AS Omschrijving, Balans_VW IS ''RR'' AS Resultaatrekening,
-          sum(max(gbBedrag * gbDC, 0)) AS Debet, sum(max(-gbBedrag * gbDC, 0)) AS Credit
+          sum(CASE WHEN gbDC >= 0 THEN gbBedrag ELSE 0 END) AS Debet,
+          sum(CASE WHEN gbDC < 0 THEN gbBedrag ELSE 0 END) AS Credit
       FROM Tbl_FinGrootboek
       LEFT JOIN Tbl_FinDagBoeking ON fdnNummer = CASE WHEN gbPeriode IN (0, 13) THEN gbReferentie END
       LEFT JOIN Tbl_Rekeningschema ON RekeningNummer = gbRekeningnummer',
@@ -91,7 +93,8 @@ INSERT INTO ScrRptQueries (scrQuery, DstTabel, CheckHistory, Qstring0, Qstring2,
           gbBoekingsdatum AS Datum, gbPeriode AS Periode, gbRekeningnummer AS Rekening,
           OmschrijvingPost AS Omschrijving, gbReferentie AS Boeking, fdnDagboek AS Dagboek,
           fdDagboekNaam AS Dagboeknaam, fdnBoekstuknr AS Boekstuk, nullif(fdnFactuurnummer, 0) AS Factuur,
-          fdnOpmerking AS Opmerking, max(gbBedrag * gbDC, 0) AS Debet, max(-gbBedrag * gbDC, 0) AS Credit
+          fdnOpmerking AS Opmerking, CASE WHEN gbDC >= 0 THEN gbBedrag ELSE 0 END AS Debet,
+          CASE WHEN gbDC < 0 THEN gbBedrag ELSE 0 END AS Credit
       FROM Tbl_FinGrootboek
       LEFT JOIN Tbl_FinDagBoeking ON fdnNummer = gbReferentie
       LEFT JOIN Tbl_FinDagboek ON fdDagboekNr = fdnDagboek

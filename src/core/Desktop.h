@@ -57,8 +57,8 @@ public:
 
     /// Opens the address card and the panels that the settings ask for.
     virtual void ArrangeDesktop() = 0;
-    /// For a work window that closes: arranges the desktop with the card on the relation that was current.
-    /// Does nothing while the window is only making room for another.
+    /// For a work window that closes: arranges the desktop with the card on the relation that was current, when the
+    /// card's filter holds it. Does nothing while the window is only making room for another.
     virtual void returnToDesktop() = 0;
     /// Puts the address card, opening it if need be, on a relation. Outside the card's filter, the card says so and
     /// the current relation stays what it was.
@@ -93,6 +93,8 @@ public:
     using Form::Form;
 
     virtual void showRelation(RelationNr relation) = 0;
+    /// Goes back to a relation without a search: outside the filter the card stays where it is, and says nothing.
+    virtual void returnTo(RelationNr relation) = 0;
     virtual void setFilter(AddressFilter filter) = 0;
     virtual void page(bool forward) = 0;
 };

@@ -83,6 +83,8 @@ public:
     int update(const QString& table, const Fields& fields, const Fields& key);
     /// Several statements without values.
     void executeScript(const QString& script);
+    /// True while a Transaction has neither been committed nor rolled back.
+    bool inTransaction() const;
 
     /// A row of the table with every field Null.
     Row emptyRow(const QString& table);
@@ -109,7 +111,6 @@ private:
     sqlite3_stmt* prepared(const QString& sql);
     void forgetStatements();
     int changes() const;
-    bool inTransaction() const;
     const RowSet& columnsOf(const QString& table);
     const Row& columnOf(const QString& table, const QString& column);
     [[noreturn]] void fail() const;

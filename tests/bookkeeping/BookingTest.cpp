@@ -165,6 +165,7 @@ struct Payment {
     QStringList steps;  ///< amounts to type and buttons to press
     const char* ledger;
     const char* invoice;
+    const char* remark = "";  ///< what the entry says of the difference
 };
 
 void PrintTo(const Payment& payment, std::ostream* out) {
@@ -188,6 +189,7 @@ TEST_P(BookingPayment, ReachesTheLedgerAndTheInvoice) {
     post();
     EXPECT_EQ(ledger(), GetParam().ledger);
     EXPECT_EQ(invoices(), GetParam().invoice);
+    EXPECT_THAT(rows("SELECT fdnOpmerking FROM Tbl_FinDagBoeking"), ElementsAre(GetParam().remark));
 }
 
 const QString WriteOffButton = "CmdAfboeken_0";
@@ -197,23 +199,51 @@ INSTANTIATE_TEST_SUITE_P(
     Invoices, BookingPayment,
     testing::Values(
         Payment{"InFull", 0, 0, {}, "1100:121 1300:-121", "99|121|2025-03-10"},
-        Payment{"InPart", 0, 0, {"50", LeaveOpenButton}, "1100:50 1300:-50", "12|50|2025-02-01"},
+        Payment{"InPart",
+                0,
+                0,
+                {"50", LeaveOpenButton},
+                "1100:50 1300:-50",
+                "12|50|2025-02-01",
+                "Deelbetaling, factuur blijft open staan"},
         Payment{"TheRest", 0, 21, {}, "1100:100 1300:-100", "99|121|2025-03-10"},
-        Payment{"Short", 0, 0, {"120", WriteOffButton}, "1100:120 1300:-121 4000:1", "99|120|2025-03-10"},
-        Payment{"Nothing", 0, 0, {"0", WriteOffButton}, "1100:0 1300:-121 4000:121", "99|0|2025-03-10"},
+        Payment{"Short",
+                0,
+                0,
+                {"120", WriteOffButton},
+                "1100:120 1300:-121 4000:1",
+                "99|120|2025-03-10",
+                "Verschil is afgeboekt. "},
+        Payment{"Nothing",
+                0,
+                0,
+                {"0", WriteOffButton},
+                "1100:0 1300:-121 4000:121",
+                "99|0|2025-03-10",
+                "Gehele factuur is afgeboekt. "},
         Payment{"WithCosts",
                 7.5_dec,
                 0,
                 {WriteOffButton},
                 "1100:128.5 1300:-121 4000:-6.2 1800:-1.3",
-                "99|128.5|2025-03-10"},
+                "99|128.5|2025-03-10",
+                "Verschil is bijgeboekt. "},
+        // Another amount undoes the settlement, and with it what the remark said of it.
         Payment{"PartCorrected", 0, 0, {"50", LeaveOpenButton, "121"}, "1100:121 1300:-121", "99|121|2025-03-10"},
+        Payment{"PartWrittenOff",
+                0,
+                0,
+                {"50", LeaveOpenButton, "120", WriteOffButton},
+                "1100:120 1300:-121 4000:1",
+                "99|120|2025-03-10",
+                "Verschil is afgeboekt. "},
         Payment{"ExcessCorrected",
                 0,
                 0,
                 {"130", WriteOffButton, "120", WriteOffButton},
                 "1100:120 1300:-121 4000:1",
-                "99|120|2025-03-10"}));
+                "99|120|2025-03-10",
+                "Verschil is afgeboekt. "}));
 
 TEST_F(Booking, TheVatOfAnExcessComesOutOfTheExcess) {
     addInvoice(250001);
@@ -254,6 +284,7 @@ TEST_F(Booking, NeitherARefusedPickNorAnotherKindPaysAnInvoice) {
     post();
     EXPECT_EQ(ledger(), "1100:-121 4000:100 1820:21");
     EXPECT_EQ(invoices(), "12|0|2025-02-01 12|0|2025-02-01");
+    EXPECT_THAT(rows("SELECT fdnOpmerking FROM Tbl_FinDagBoeking"), ElementsAre(""));
 }
 
 TEST_F(Booking, CancellingDropsOnlyTheCurrentLineAndMoreLinesLeaveTheFirstAlone) {
@@ -266,7 +297,7 @@ TEST_F(Booking, CancellingDropsOnlyTheCurrentLineAndMoreLinesLeaveTheFirstAlone)
     entry().click("CmdAdd");
 
     entry().pick("DataCombo1_1", "4500 - Reclame");
-    ui.expectMessage("geen geldig getal");
+    ui.expectPlainMessage("'-' is geen geldig getal");
     enter("-");
     ui.expectMessage("geannuleerd", Answer::Yes);
     entry().click("cmdCancel");

@@ -2,6 +2,7 @@
 #include "bookkeeping/rules/OpenInvoices.h"
 #include "bookkeeping/rules/Staging.h"
 #include "bookkeeping/rules/VatReturn.h"
+#include "core/rules/MasterTables.h"
 #include "reports/rules/Exports.h"
 #include "support/Books.h"
 #include "support/Reports.h"
@@ -70,20 +71,38 @@ TEST_F(PeriodManagement, APeriodIsLockedAndUnlocked) {
     choose(1);
     next();
     EXPECT_EQ(context.gdatClosingDate, QDate(2024, 12, 31));
+    // Back to the offer, which now meets the year closing.
+    const QString yearClosed = "31-12-2024. Dit was een jaarafsluiting en is niet meer te ontsluiten";
     back();
-    next();
-    EXPECT_TRUE(text().endsWith("31-12-2024. Dit was een jaarafsluiting en is niet meer te ontsluiten"));
+    EXPECT_TRUE(text().endsWith(yearClosed)) << text();
+    EXPECT_TRUE(wizard.text("LblText_2").startsWith("Er is geen periode om te ontsluiten"));
+    EXPECT_FALSE(wizard.isEnabled("CmdSteps_0"));
+    EXPECT_EQ(wizard.focused(), "CmdSteps_2");
+    wizard.snapshot("period-nothing-to-unlock");
+    back();
+    EXPECT_TRUE(text().endsWith(yearClosed));
+    EXPECT_FALSE(wizard.isEnabled("Option_1"));
     EXPECT_THAT(closings(), ElementsAre("2024-12-31|0", "2025-06-30|2"));
 }
 
 TEST_F(PeriodManagement, UnlockingSparesAYearClosingAndTheLastClosingDate) {
-    for (const QString stored :
-         {"('2024-12-31', 2), ('2025-03-31', 1)", "('2024-12-31', 0), ('2025-12-31', 0), ('2025-12-31', 1)"}) {
+    for (const auto& [stored, refusal, said] : {
+             std::tuple{"('2024-12-31', 2), ('2025-03-31', 1)", Unlocking::LastClosing,
+                        "31-03-2025. Dit is de eerste afsluitdatum en is niet te ontsluiten"},
+             {"('2024-12-31', 0), ('2025-12-31', 0), ('2025-12-31', 1)", Unlocking::YearClosed,
+              "31-12-2025. Dit was een jaarafsluiting en is niet meer te ontsluiten"},
+         }) {
         db.execute("DELETE FROM ScrGeneral");
-        db.execute("INSERT INTO ScrGeneral VALUES " + stored);
+        db.execute(QString("INSERT INTO ScrGeneral VALUES ") + stored);
+        context.gdatClosingDate = readClosingDate(db);
         const QStringList before = closings();
+        EXPECT_EQ(unlocking(db), refusal);
         EXPECT_FALSE(UnlockPeriod(context));
         EXPECT_EQ(closings(), before);
+        open();
+        EXPECT_TRUE(text().endsWith(said)) << text();
+        EXPECT_FALSE(wizard.isEnabled("Option_1"));
+        wizard.close();
     }
 }
 
@@ -186,7 +205,9 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
         SCOPED_TRACE(step);
         failOn(statement);
         ui.expectMessage("Definitief afsluiten", Answer::Yes);
-        ui.expectMessage(QString("volgende stap: 5 ") + step);
+        ui.expectMessage(
+            QString("volgende stap: 5 ") + step +
+            "\n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren. U kunt gewoon verder werken.");
         next();
         stopFailing();
         EXPECT_EQ(books(), before);
@@ -194,6 +215,15 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
         back();
         EXPECT_EQ(count("Tmp_FinBoekingen"), 0);
     }
+    // Nor does a failure of the check that comes first.
+    db.execute("ALTER TABLE xTbl_FinDagBoeking RENAME TO Weg");
+    ui.expectMessage("Definitief afsluiten", Answer::Yes);
+    ui.expectMessage("volgende stap: 5 \n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren");
+    next();
+    db.execute("ALTER TABLE Weg RENAME TO xTbl_FinDagBoeking");
+    EXPECT_EQ(books(), before);
+    back();
+
     db.execute("INSERT INTO xTbl_FactuurKop (Factuurnummer) VALUES (2)");
     ui.expectMessage("Definitief afsluiten", Answer::Yes);
     next();
@@ -248,6 +278,7 @@ TEST_F(PeriodManagement, TickedClosedProjectsAreArchivedWithTheirAppointments) {
     next();
     EXPECT_TRUE(text().startsWith("Er staan geen afgesloten projecten"));
     EXPECT_EQ(wizard.focused(), "CmdSteps_2");
+    wizard.snapshot("period-nothing-to-unlock");
     back();
     pickDay({2025, 2, 28});
     next();

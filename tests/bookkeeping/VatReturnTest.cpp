@@ -121,6 +121,12 @@ TEST_F(VatReturn, AnEmptyPeriodShowsNoOldFiguresAndIsStillClosed) {
     EXPECT_THAT(wizard.rows("ListView1"), IsEmpty());
     EXPECT_EQ(wizard.text("TxtSaldo_0"), "0");
     EXPECT_FALSE(context.openReportDb().exists("SELECT 1 FROM RptTbl_BTW"));
+    {
+        const PdfPrint pdf(ui);
+        wizard.click("CmdOperate_1");
+        EXPECT_TRUE(holds(pdf.text(), {"Periode: 01 juli 2025 t/m 30 september 2025", "Totaal 0,00 0,00",
+                                       "Totaal terug te vorderen BTW € 0,00"}));
+    }
     next(wizard);
     wizard.type("5");
     next(wizard, 3);

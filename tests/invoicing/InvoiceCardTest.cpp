@@ -240,8 +240,10 @@ TEST_F(InvoiceCard, LookingAtTheProductListLeavesTheLineAsItIs) {
 }
 
 TEST_F(InvoiceCard, ACopyReadsAsTheDocumentThatItIsAndAddsUp) {
-    const auto copyIn = [&](int status) {
-        InvoiceDraft invoice(db, addProposal(context, client, {invoiceLine("BEH", 0.5_dec, 10.25_dec, "geen")}));
+    const auto copyIn = [&](int status, int lines = 1) {
+        InvoiceDraft invoice(
+            db, addProposal(context, client,
+                            std::vector<InvoiceLine>(lines, invoiceLine("BEH", 0.5_dec, 10.25_dec, "geen"))));
         invoice.set("Statusnr", status);
         invoice.saveWithTotals();
         QString text;
@@ -255,11 +257,16 @@ TEST_F(InvoiceCard, ACopyReadsAsTheDocumentThatItIsAndAddsUp) {
         return text;
     };
     const QString closed = copyIn(99);
-    EXPECT_TRUE(holds(closed, {"in rekening", "5,13", "overmaken"}));
+    // Without a date it was never issued, and the page says so above the request to pay.
+    const QString proposal = "Kopie Factuur: DIT IS GEEN GEGENEREERDE FACTUUR!!!";
+    EXPECT_TRUE(holds(closed, {"Kopie Factuur: DIT IS GEEN", "in rekening", "5,13", proposal, "overmaken"}));
     EXPECT_FALSE(closed.contains("5,12"));  // 5.125 goes up, on the line as in the total
     const QString quote = copyIn(81);
-    EXPECT_TRUE(holds(quote, {"Offerte", "aanbod"}));
+    EXPECT_TRUE(holds(quote, {"Offerte", "aanbod", proposal}));
     EXPECT_FALSE(quote.contains("overmaken"));
+    const QStringList pages = copyIn(11, 80).split(u'\f', Qt::SkipEmptyParts);
+    EXPECT_GE(pages.size(), 2);
+    for (const QString& page : pages) EXPECT_TRUE(holds(page, {"Kopie Factuur:", "beh"}));
 }
 
 TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
@@ -351,7 +358,7 @@ TEST_F(InvoiceCard, AnIssuedInvoiceIsFoundLockedCopiedAndSetBack) {
             });
             const PdfPrint copy(ui);
             card.click("CmdPrintKopie");
-            EXPECT_TRUE(holds(copy.text(), {"Laatste aanmaning", "121,00"}));
+            EXPECT_TRUE(holds(copy.text(), {"KOPIE FACTUUR", "Laatste aanmaning", "121,00", "KOPIE FACTUUR"}));
             EXPECT_EQ(copy.text().contains("40,00"), withCosts);
         }
         ui.expectDialog("dFrmFactStatus", [](Window chooser) { chooser.doubleClickRow("List1", 0); });

@@ -1,6 +1,7 @@
 #include "invoicing/rules/CounterInvoice.h"
 #include "invoicing/rules/Runs.h"
 #include "invoicing/windows/FrmGenererenBalie.h"
+#include "invoicing/windows/Printing.h"
 #include "invoicing/windows/dFrmBTW.h"
 #include "support/Invoicing.h"
 #include "support/Steps.h"
@@ -41,7 +42,11 @@ TEST_F(InvoiceRuns, ARunNumbersBooksAndPrintsAfterATestPrintThatChangesNothing) 
     ui.expectMessage("slechts een voorbeeld");
     expectPreview(ui);
     runs.click("CmdPrintExample");
-    EXPECT_TRUE(holds(takePreviewText(ui), {"99999", "175,50", "factuurnummer 99999"}));
+    const QString example = takePreviewText(ui);
+    EXPECT_TRUE(holds(example, {"99999", "175,50", "factuurnummer 99999"}));
+    const QStringList pages = example.split(u'\f', Qt::SkipEmptyParts);
+    EXPECT_EQ(pages.size(), 2);
+    for (const QString& page : pages) EXPECT_TRUE(holds(page, {"VOORBEELD", "Factuur", "VOORBEELD", "overmaken"}));
     ui.expectMessage("Nu doorgaan", Answer::No);
     runs.click("CmdPrint");
     EXPECT_THAT(invoices(), ElementsAre("|10||2025-03-10|0", "|10||2025-03-10|0"));
@@ -51,6 +56,7 @@ TEST_F(InvoiceRuns, ARunNumbersBooksAndPrintsAfterATestPrintThatChangesNothing) 
     runs.click("CmdPrint");
     EXPECT_TRUE(
         holds(pdf.text(), {"Jansen", "175,50", "factuurnummer 2041", "\f", "Bakker", "75,00", "factuurnummer 2042"}));
+    EXPECT_FALSE(pdf.text().contains("VOORBEELD"));
     EXPECT_THAT(invoices(), ElementsAre("2041|11|2025-03-10|2025-03-10|0", "2042|11|2025-03-10|2025-03-10|0"));
     EXPECT_THAT(
         rows(
@@ -60,6 +66,45 @@ TEST_F(InvoiceRuns, ARunNumbersBooksAndPrintsAfterATestPrintThatChangesNothing) 
                     "10|2041|3|1810|-4.5", "10|2042|3|1300|75", "10|2042|3|8000|-75"));
     EXPECT_FALSE(runs.isEnabled("CmdGenereer"));
     EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+}
+
+TEST_F(InvoiceRuns, AnExemptLineSaysSoAndItsInvoiceNamesTheGroundOfTheSettings) {
+    const Window main = logIn();
+    const InvoiceNr mixed =
+        addProposal(context, bakker, {invoiceLine("CONSULT", 1, 100), invoiceLine("BEH", 2, 37.5_dec, "geen")});
+    const auto printed = [&](InvoiceNr invoice) {
+        const PdfPrint pdf(ui);
+        printInvoices(context, main.widget(), invoicePrintRows(db, invoice), ClosingLines::Normal,
+                      {.windowTitle = RunPrintTitle});
+        return pdf.text();
+    };
+    const QString care = "Vrijgesteld van btw op grond van artikel 11, lid 1, onderdeel g, Wet OB.";
+    EXPECT_TRUE(holds(printed(second), {"beh 1 stuk 75,00 vrijgesteld 75,00", "Btw vrijgesteld over 75,00\n",
+                                        "Totaal € 75,00", care, "overmaken"}));
+    QString text = printed(mixed);
+    EXPECT_TRUE(holds(text, {"consult 1 stuk 100,00 21% 100,00", "beh 2 stuk 37,50 vrijgesteld 75,00",
+                             "Btw 21% over 100,00 21,00", "Btw vrijgesteld over 75,00\n", "Totaal € 196,00", care}));
+    EXPECT_FALSE(text.contains("0%"));
+    text = printed(first);
+    EXPECT_TRUE(holds(text, {"Btw 21% over 100,00 21,00", "Btw 9% over 50,00 4,50", "Totaal € 175,50"}));
+    EXPECT_FALSE(text.contains("rijgesteld"));
+
+    // A practice whose code of 0 % is a rate, and one that words it otherwise.
+    const std::vector<std::pair<QStringList, QStringList>> settings{
+        {{"", "vrijgesteld", care}, {"beh 1 stuk 75,00 0% 75,00", "Btw 0% over 75,00 0,00"}},
+        {{"GEEN", "vrij", "Vrij van btw (art. 11, lid 1, onderdeel e, Wet OB)"},
+         {"beh 1 stuk 75,00 vrij 75,00", "Btw vrij over 75,00\n",
+          "Vrij van btw (art. 11, lid 1, onderdeel e, Wet OB)"}},
+    };
+    for (const auto& [setting, parts] : settings) {
+        for (const auto& [key, value] :
+             {std::pair{"Btwcode", setting[0]}, {"Tekst", setting[1]}, {"Grond", setting[2]}}) {
+            context.WriteIni("Vrijstelling", key, value, AppFile::Factuur);
+        }
+        text = printed(second);
+        EXPECT_TRUE(holds(text, parts)) << setting.join('|');
+        EXPECT_FALSE(text.contains("vrijgesteld") || text.contains("onderdeel g")) << setting.join('|');
+    }
 }
 
 TEST_F(InvoiceRuns, AFailureInMidRunLeavesNoNumberStatusFeeOrLedgerLine) {

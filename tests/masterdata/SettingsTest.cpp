@@ -47,7 +47,7 @@ TEST_F(Settings, TheSampleInvoiceShowsTheNewLetterheadWhichStaysDespiteAnnuleren
     addProposal(context, addCard("Piet", "Zwart"), {invoiceLine("CONSULT", 1, 80)});
     expectPreview(ui);
     window.click("CmdPrintVoorbeeld");
-    EXPECT_TRUE(holds(takePreviewText(ui), {"Praktijk 't Anker", "Kade 1", "Urk", "Zwart", "Voorbeeld",
+    EXPECT_TRUE(holds(takePreviewText(ui), {"Praktijk 't Anker", "Kade 1", "Urk", "Zwart", "VOORBEELD", "Voorbeeld",
                                             "Dit is een voorbeeld van de eerste regels tekst", "96,80",
                                             "Binnen 14 dagen op NL01BANK0123", "Altijd welkom"}));
 

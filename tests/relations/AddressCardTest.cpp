@@ -62,7 +62,8 @@ TEST_F(Card, SearchesInTheFieldLastLeft) {
     EXPECT_EQ(context.gintAdresnummer, zwart);
     EXPECT_EQ(search(Surname, "ACHTERNAAM", "eL"), elias);
     ui.expectMessage("<%> niet gevonden in ACHTERNAAM\n\nU kunt nog zoeken in de Oude, niet meer actuele "
-                     "adressen. Selecteer in het menu 'Bureaublad'");
+                     "adressen. Selecteer in het menu 'B&ureaublad' de optie "
+                     "Alle adressen of Oude adressen en zoek opnieuw");
     EXPECT_EQ(search(Surname, "ACHTERNAAM", "%"), elias);
     ui.expectMessage("<x> niet gevonden in adresnummer");
     EXPECT_EQ(search("adresnr", "het nummer", "x"), elias);
@@ -95,6 +96,23 @@ TEST_F(Card, ChecksItsFieldsBeforeItIsLeft) {
     EXPECT_THAT(rows("SELECT ACHTERNAAM, ADRES, adres2, GebDag FROM Tbl_ADRES WHERE adresnummer = 2"),
                 ElementsAre("Zz||Dorpsstraat 1|31"));
     EXPECT_EQ(card.text("lblStatus"), "Kaart: 3 van 3");
+}
+
+TEST_F(Card, UnloadedUnderItsOwnQuestionItGoesWhenTheQuestionHasBeenAnswered) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    card.type(Street, "");
+    ui.expectMessage("Wilt u deze velden invullen", [this](QMessageBox& question) {
+        // No key or click reaches the menu now, but the program itself may unload the card.
+        ui.expectMessage("Wilt u de wijzigingen in deze kaart bewaren?", Answer::No);
+        desktop().window().action("moStamgegevens")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        question.button(QMessageBox::No)->click();
+    });
+    card.press(Qt::Key_PageDown);
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_TRUE(ui.isOpen("frmStamgegevensX"));
+    EXPECT_THAT(rows("SELECT ADRES FROM Tbl_ADRES WHERE adresnummer = 2"), ElementsAre("Dorpsstraat 1"));
 }
 
 TEST_F(Card, MarkedForDeletionItLeavesTheCurrentCards) {

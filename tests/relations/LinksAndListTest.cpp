@@ -53,7 +53,8 @@ TEST_F(ClientList, SortsSearchesAndGoesToTheCard) {
     for (int filler = 5; filler <= 10; ++filler) addCard("", "Mol");
     const Window main = logIn();
     ui.expectDialog("frmAdresZoek", [](const Window& list) {
-        EXPECT_EQ(list.rows("MSHFlexGrid1").at(1), "Élias|Peter|||Kerkweg 2|1234 AB|Zeist|3|Actueel");
+        // The names keep the blank before a missing infix.
+        EXPECT_EQ(list.rows("MSHFlexGrid1").at(1), "Élias|Peter || |Kerkweg 2|1234 AB|Zeist|3|Actueel");
         for (int click = 0; click < 2; ++click) list.clickHeading("MSHFlexGrid1", 7);
         EXPECT_EQ(list.text("CmdSelect"), "Ga naar adresnummer: 10");
 

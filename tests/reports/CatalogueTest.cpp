@@ -1,6 +1,7 @@
 #include "bookkeeping/rules/Ledger.h"
 #include "bookkeeping/rules/YearClosing.h"
 #include "reports/rules/Catalogue.h"
+#include "reports/rules/Exports.h"
 #include "reports/windows/FrmPrinten.h"
 #include "support/Practice.h"
 #include "support/Reports.h"
@@ -147,10 +148,17 @@ TEST_F(Catalogue, TheFinancialReportsRespectOpeningBalancesAndClosings) {
     check({
         {"Kolommenbalans",
          {},
-         {"januari 2025 t/m december 2025", "1100 Bank 1.347,00 121,00 1.226,00 1.226,00", "Winst 300,00 300,00",
+         {"januari 2025 t/m december 2025", "1100 Bank 1.347,00 121,00 1.226,00 1.226,00",
+          "9999 Resultaat (positief) 300,00\n9999 Verhoging eigen vermogen 300,00",
           "Totaal 2.099,00 2.099,00 1.873,00 1.873,00 400,00 400,00 1.773,00 1.773,00"}},
-        {"Kolommenbalans", {years(2024, 2024)}, {"400 Eigen vermogen 1.200,00 1.200,00 1.200,00", "Resultaat nihil"}},
-        {"Kolommenbalans", {years(2024, 2025)}, {"1100 Bank 1.710,00 484,00 1.226,00", "1850", "Winst 300,00"}},
+        {"Kolommenbalans",
+         {years(2024, 2024)},
+         {"400 Eigen vermogen 1.200,00 1.200,00 1.200,00", "4100 Huisvesting 300,00 300,00 300,00 300,00",
+          "8000 Omzet behandelingen 1.000,00 1.000,00 1.000,00 1.000,00",
+          "9999 Resultaat (negatief)\n9999 Verlaging eigen vermogen\nTotaal"}},
+        {"Kolommenbalans",
+         {years(2024, 2025)},
+         {"1100 Bank 1.710,00 484,00 1.226,00", "1850", "9999 Resultaat (positief) 300,00"}},
         {"Balans",
          {months("februari", 2025, "februari", 2025)},
          {"Eigen vermogen 1.200,00", "Bank 1.347,00", "Winst 400,00", "Totaal 1.894,00 1.894,00"}},
@@ -188,6 +196,43 @@ TEST_F(Catalogue, TheUsersOwnBookingsInPeriods0And13Count) {
 
     CloseYear(context, {{2024}, 400, 999});
     check({result, columns, {"Balans", {}, {"Eigen vermogen 800,00", "Bank 950,00", "Totaal 1.000,00 1.000,00"}}});
+}
+
+TEST_F(Catalogue, TheColumnBalanceSaysLineByLineWhatItsExportSays) {
+    logIn();
+    book(10, {2025, 2, 3}, 2, "Factuur", {{1300, 121}, {8000, -100}, {1800, -21}});
+    // A credit note books the sides of its invoice, with negative amounts.
+    JournalEntry note{10, {2025, 2, 10}, {2025, 2, 10}, 2, Value(), "Creditnota"};
+    note.lines = {{1300, -12.1_dec, DCteken::Debit}, {8000, -10, DCteken::Credit}, {1800, -2.1_dec, DCteken::Credit}};
+    PostEntry(db, note);
+    book(2, {2025, 3, 3}, 3, "Betaling", {{1100, 121}, {1300, -121}});
+    book(2, {2025, 3, 4}, 3, "Huur", {{4100, 300}, {1100, -300}});
+    book(2, {2025, 3, 5}, 3, "Terug", {{1100, 50}, {4100, -50}});
+
+    // 1300: D 121 - 12.10 = 108.90, C 121. The balance accounts net 171 - 300 - 12.10 - 18.90 = -160, a loss of
+    // 300 - 50 - 90. The totals: 171 + 108.90 + 300 = 579.90 = 300 + 121 + 18.90 + 50 + 90.
+    check(
+        {{"Kolommenbalans",
+          {},
+          {"1100 Bank 171,00 300,00 129,00 129,00\n"
+           "1300 Debiteuren 108,90 121,00 12,10 12,10\n"
+           "1800 Te betalen btw hoog 18,90 18,90 18,90\n"
+           "4100 Huisvesting 300,00 50,00 250,00 300,00 50,00\n"
+           "8000 Omzet behandelingen 90,00 90,00 90,00\n"
+           "9999 Resultaat (negatief) 160,00\n"
+           "9999 Verlaging eigen vermogen 160,00\n"
+           "Totaal 579,90 579,90 250,00 250,00 300,00 300,00 160,00 160,00"}},
+         {"Grootboekkaarten", {}, {"1300 Debiteuren", "Creditnota -12,10", "Totaal 108,90 121,00\nSaldo 12,10 credit"}},
+         {"Dagboeken", {details}, {"10 Verkoop\nTotaal 108,90 108,90"}}});
+    EXPECT_TRUE(
+        holds(decodeText(columnBalanceExport(db, 2025).bytes()), {"1100;Bank;B;171;300;0;0;0;129\r\n"
+                                                                  "1300;Debiteuren;B;108,9;121;0;0;0;12,1\r\n"
+                                                                  "1800;Te betalen btw hoog;B;0;18,9;0;0;0;18,9\r\n"
+                                                                  "4100;Huisvesting;RR;300;50;300;50;0;0\r\n"
+                                                                  "8000;Omzet behandelingen;RR;0;90;0;90;0;0\r\n"
+                                                                  "9999;Resultaat (negatief);;;;;160\r\n"
+                                                                  "9999;Verlaging eigen vermogen;;;;;;160\r\n"}));
+    EXPECT_TRUE(holds(decodeText(ledgerCardExport(db, 2025).bytes()), {"Creditnota;0;-12,1;0;-12,1"}));
 }
 
 TEST_F(Catalogue, TheOtherReportsFollowTheirSelections) {

@@ -118,6 +118,9 @@ TEST_F(Printing, ThePreferenceSkipsTheDialogUnlessTheCallerInsists) {
         dialog.pick("ImageCombo1", PdfPrinter);
         dialog.click("CmdOptions");
         dialog.click("Option1_1");
+        EXPECT_TRUE(holds(dialog.text("LblOptions"),
+                          {"rechtstreeks naar de printer gestuurd\nU kunt deze keuze ook aanpassen in het menu: "
+                           "&Onderhoud/Standaard instellingen"}));
         dialog.snapshot("dFrmPrint-more");
         dialog.click("CmdPrint_0");
     });
@@ -178,9 +181,12 @@ TEST_F(Printing, ACopyBlanksASingleRowAndAFailedOneThrows) {
     EXPECT_THAT([&] { CopyToReportDb(context, "Tbl_Factuurkop", db.select("SELECT 1 AS Onbekend")); },
                 testing::ThrowsMessage<CopyError>(testing::HasSubstr("Foutomschijving: De tabel")));
 
+    // No rows still make a report, under its own heading; appending none leaves the heading of the rows before.
     CopyToReportDb(context, "Tbl_Factuurkop", {}, {.selection = {.Selection1 = "maart"}});
     EXPECT_FALSE(report.exists("SELECT 1 FROM Tbl_Factuurkop"));
-    EXPECT_EQ(report.scalar("SELECT Selection1 FROM Scr_Logo"), "");
+    EXPECT_EQ(report.scalar("SELECT Selection1 FROM Scr_Logo"), "maart");
+    CopyToReportDb(context, "Tbl_Factuurkop", {}, {.selection = {.Selection1 = "april"}, .append = true});
+    EXPECT_EQ(report.scalar("SELECT Selection1 FROM Scr_Logo"), "maart");
 }
 
 TEST_F(Printing, ACopyTurnsRelationNumbersIntoNamesAndSalutations) {

@@ -63,6 +63,40 @@ TEST_F(CardDesktop, ReturnsToTheRelationWithTheStoredPanelsAndTheFirstFilter) {
     EXPECT_EQ(context.gintAdresnummer, zwart);
 }
 
+TEST_F(CardDesktop, AWayBackSearchesNothingAndTellsNothing) {
+    const Window main = logIn();
+    const auto escape = [](const Window& window) { window.press(Qt::Key_Escape); };
+    const auto closeBox = [](const Window& window) { window.close(); };
+    const std::vector<std::tuple<QString, QString, std::function<void(const Window&)>>> ways = {
+        {"moCompact", "FrmCompacting", [](const Window& window) { window.click("CancelButton"); }},
+        {"moStandaards", "FrmStamDefaults", escape},
+        {"moCleanUp", "FrmCleanup",
+         [this](const Window& window) {
+             ui.expectMessage("Wilt u stoppen met de opschoonfunctie?", Answer::Yes);
+             window.press(Qt::Key_Escape);
+         }},
+        {"moPeriodLock", "FrmPeriodeSluiting", escape},
+        {"moBTWaangifte", "FrmBTWaangifte", escape},
+        {"moStamgegevens", "frmStamgegevensX", closeBox},
+        {"moGenereerFinCor", "FrmGenereren", closeBox},
+    };
+    for (const auto& [command, name, leave] : ways) {
+        SCOPED_TRACE(command.toStdString());
+        for (const RelationNr shown : {old, zwart}) {
+            main.trigger("moAdressSel_1");
+            desktop().showRelation(shown);
+            main.trigger(command);
+            leave(ui.window(name));
+            ASSERT_FALSE(ui.isOpen(name));
+            // The card comes back with the current cards only; an old one is not among them.
+            const Window card = ui.window("frmAdres");
+            EXPECT_EQ(card.text(Surname), shown == old ? "Aalders" : "Zwart");
+            EXPECT_EQ(context.gintAdresnummer, shown == old ? aalders : zwart);
+            EXPECT_EQ(card.caption(), "Cliëntkaart");
+        }
+    }
+}
+
 TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
     const QSize card(780, 380);
     EXPECT_EQ(panelPlace(PanelKind::Invoices, {1366, 600}, card), QRect(10, 400, 780, 190));

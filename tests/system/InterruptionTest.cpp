@@ -1,4 +1,5 @@
 #include "backuptool/rules/Copying.h"
+#include "bookkeeping/rules/Closings.h"
 #include "bookkeeping/rules/Staging.h"
 #include "bookkeeping/rules/VatReturn.h"
 #include "bookkeeping/rules/YearClosing.h"
@@ -185,7 +186,13 @@ TEST_P(Interruption, YearClosing) {
     strikeEverywhere([this] {
         const YearClosing closing{{2025}, 400, Memorial};
         openingBalances(db, closing);
-        CloseYear(context, closing);
+        try {
+            CloseYear(context, closing);
+        } catch (const StepError& error) {
+            // The books are found as they were, so the message must not advise restoring the backup.
+            if (!error.undone()) throw std::logic_error("a failed closing that rolled back is called fatal");
+            throw;
+        }
     });
     EXPECT_THAT(balances(), ElementsAre("400|-200", "1100|121", "1300|121", "1800|-42"));
     EXPECT_EQ(count("xTbl_FactuurKop"), 1);

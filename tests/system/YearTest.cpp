@@ -13,7 +13,7 @@
 //  14 Apr   Bos pays the rest and 40 in costs      D 1100  102.50   C 1300   62.50   C 8300  40.00
 //           the VAT comes back                     D 1100   55.00   C 1850   55.00
 //   5 May   25003-5, a course, 3 x 150, 21 %       D 1300  544.50   C 8100  450.00   C 1800  94.50
-//  12 May   25006 credits 25005 of Claes           C 1300  181.50   D 8100  150.00   D 1800  31.50
+//  12 May   25006 credits 25005 of Claes           D 1300 -181.50   C 8100 -150.00   C 1800 -31.50
 //  19 May   25007 at the counter, 2 x 20, 9 %      D 1000   43.60   C 8200   40.00   C 1810   3.60
 //           Aalders and Bos pay the course         D 1100  363.00   C 1300  363.00
 //  10 Jun   books bought, 10 x 12, 9 %             C 1100  130.80   D 7000  120.00   D 1830  10.80
@@ -25,17 +25,19 @@
 //   2 Jan   VAT: 16.80                             D 1800   16.80   C 1850   16.80
 //           declared as 16                         D 1850    0.80   C 8400    0.80
 //
-// The accounts with more than one line on a side:
+// The accounts with more than one line on a side, where a credit note lowers the side that its invoice is on:
 //
 //   1100  D 5000 + 290.40 + 50 + 102.50 + 55 + 363 = 5860.90   C 605 + 130.80 + 55 + 1000            = 1790.80
-//   1300  D 290.40 + 112.50 + 544.50 + 96.80       = 1044.20   C 290.40 + 50 + 62.50 + 181.50 + 363  =  947.40
-//   1800  D 50.40 + 31.50 + 63 + 16.80             =  161.70   C 50.40 + 94.50 + 16.80               =  161.70
+//   1300  D 290.40 + 112.50 + 544.50 - 181.50 + 96.80 = 862.70 C 290.40 + 50 + 62.50 + 363           =  765.90
+//   1800  D 50.40 + 63 + 16.80                     =  130.20   C 50.40 + 94.50 - 31.50 + 16.80       =  130.20
 //   1850  D 54.60 + 0.40 + 0.80 + 55 + 0.80        =  111.60   C 55 + 55.80 + 16.80                  =  127.60
-//   8000  C 240 + 112.50 + 80 = 432.50                         8400  C 0.40 + 0.80 + 0.80 = 2.00
+//   8000  C 240 + 112.50 + 80 = 432.50                         8100  C 450 - 150 = 300
+//   8400  C 0.40 + 0.80 + 0.80 = 2.00
 //
 // Revenue 432.50 + 300 + 40 + 40 + 2 = 814.50, less costs 500 + 120 = 620, is a profit of 194.50.
 // The balance sheet: 1000 + 43.60 + 4070.10 + 96.80 = 5210.50 = 5000 + 16 + 194.50.
 
+#include "reports/rules/Exports.h"
 #include "support/Backups.h"
 #include "support/Reports.h"
 #include "support/Steps.h"
@@ -431,26 +433,31 @@ void Year::oneInvoiceIsOpenAtNewYear() {
 void Year::theColumnBalanceIsAsWorkedOut() {
     checkBalance();
     // The debit and credit totals, the saldo, and that once more under profit and loss or the balance sheet.
-    EXPECT_TRUE(
-        holds(report("Kolommenbalans", "2025"),
-              {"400 Eigen vermogen 5.000,00 5.000,00 5.000,00\n"
-               "410 Privé-opnamen 1.000,00 1.000,00 1.000,00\n"
-               "1000 Kas 43,60 43,60 43,60\n"
-               "1100 Bank 5.860,90 1.790,80 4.070,10 4.070,10\n"
-               "1300 Debiteuren 1.044,20 947,40 96,80 96,80\n"
-               "1800 Te betalen btw hoog 161,70 161,70\n"
-               "1810 Te betalen btw laag 3,60 3,60\n"
-               "1820 Te vorderen btw hoog 105,00 105,00\n"
-               "1830 Te vorderen btw laag 10,80 10,80\n"
-               "1850 Af te dragen btw 111,60 127,60 16,00 16,00\n"
-               "4100 Huisvesting 500,00 500,00 500,00\n"
-               "7000 Inkoop 120,00 120,00 120,00\n"
-               "8000 Omzet behandelingen 432,50 432,50 432,50\n"
-               "8100 Omzet cursussen 150,00 450,00 300,00 300,00\n"
-               "8200 Omzet artikelen 40,00 40,00 40,00\n"
-               "8300 Overige opbrengsten 40,00 40,00 40,00\n"
-               "8400 Afrondingsverschillen btw 2,00 2,00 2,00\n",
-               "Winst 194,50 194,50\n", "Totaal 9.111,40 9.111,40 5.830,50 5.830,50 814,50 814,50 5.210,50 5.210,50"}));
+    EXPECT_TRUE(holds(report("Kolommenbalans", "2025"),
+                      {"400 Eigen vermogen 5.000,00 5.000,00 5.000,00\n"
+                       "410 Privé-opnamen 1.000,00 1.000,00 1.000,00\n"
+                       "1000 Kas 43,60 43,60 43,60\n"
+                       "1100 Bank 5.860,90 1.790,80 4.070,10 4.070,10\n"
+                       "1300 Debiteuren 862,70 765,90 96,80 96,80\n"
+                       "1800 Te betalen btw hoog 130,20 130,20\n"
+                       "1810 Te betalen btw laag 3,60 3,60\n"
+                       "1820 Te vorderen btw hoog 105,00 105,00\n"
+                       "1830 Te vorderen btw laag 10,80 10,80\n"
+                       "1850 Af te dragen btw 111,60 127,60 16,00 16,00\n"
+                       "4100 Huisvesting 500,00 500,00 500,00\n"
+                       "7000 Inkoop 120,00 120,00 120,00\n"
+                       "8000 Omzet behandelingen 432,50 432,50 432,50\n"
+                       "8100 Omzet cursussen 300,00 300,00 300,00\n"
+                       "8200 Omzet artikelen 40,00 40,00 40,00\n"
+                       "8300 Overige opbrengsten 40,00 40,00 40,00\n"
+                       "8400 Afrondingsverschillen btw 2,00 2,00 2,00\n",
+                       "9999 Resultaat (positief) 194,50\n9999 Verhoging eigen vermogen 194,50\n",
+                       "Totaal 8.748,40 8.748,40 5.830,50 5.830,50 814,50 814,50 5.210,50 5.210,50"}));
+    // The export of the same year says the same: the credit note of a course lowers the debit of 1300 and 1800.
+    EXPECT_TRUE(holds(decodeText(columnBalanceExport(db, 2025).bytes()),
+                      {"1300;Debiteuren;B;862,7;765,9;0;0;96,8;0", "1800;Te betalen btw hoog;B;130,2;130,2;0;0;0;0",
+                       "8100;Omzet cursussen;RR;0;300;0;300;0;0", "9999;Resultaat (positief);;;;194,5",
+                       "9999;Verhoging eigen vermogen;;;;;;;194,5"}));
 }
 
 void Year::theYearIsClosed() {
@@ -468,11 +475,14 @@ void Year::theYearIsClosed() {
 
     checkBalance();
     EXPECT_TRUE(holds(report("Winst", "2025"), {"814,50", "620,00", "Winst € 194,50"}));
-    // The closing adds 814.50 + 194.50 = 1009 to either side, and takes the profit to the equity.
-    EXPECT_TRUE(holds(report("Kolommenbalans", "2025"),
-                      {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n", "4100 Huisvesting 500,00 500,00\n",
-                       "8000 Omzet behandelingen 432,50 432,50\n", "9999 Overboeken resultaat 194,50 194,50\n",
-                       "Resultaat nihil", "Totaal 10.120,40 10.120,40 5.210,50 5.210,50"}));
+    // The closing adds 814.50 + 194.50 = 1009 to either side, and takes the profit to the equity. The results of
+    // the year stay in their columns, now on both sides.
+    EXPECT_TRUE(
+        holds(report("Kolommenbalans", "2025"),
+              {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n", "4100 Huisvesting 500,00 500,00 500,00 500,00\n",
+               "8000 Omzet behandelingen 432,50 432,50 432,50 432,50\n",
+               "9999 Overboeken resultaat 194,50 194,50\n9999 Resultaat (negatief)\n9999 Verlaging eigen vermogen\n",
+               "Totaal 9.757,40 9.757,40 5.210,50 5.210,50 1.434,50 1.434,50 5.210,50 5.210,50"}));
     // The balance sheet opens the new year.
     EXPECT_TRUE(holds(report("Kolommenbalans", "2026"),
                       {"400 Eigen vermogen 5.194,50 5.194,50 5.194,50\n"

@@ -19,6 +19,12 @@ Decimal withoutVat(Decimal gross, const VatCode& code) {
     return cents(gross * 100 / (code.percentage + 100));
 }
 
+// The notes that a settlement puts in front of the remark.
+constexpr char WholeInvoiceNote[] = "Gehele factuur is afgeboekt. ";
+constexpr char ShortageNote[] = "Verschil is afgeboekt. ";
+constexpr char ExcessNote[] = "Verschil is bijgeboekt. ";
+constexpr char PartPaymentNote[] = "Deelbetaling, factuur blijft open staan";
+
 }  // namespace
 
 VatCode toVatCode(const Row& row) {
@@ -27,6 +33,7 @@ VatCode toVatCode(const Row& row) {
 }
 
 void BookingLine::setKind(SoortBoek newKind, AccountNr contraAccount) {
+    dropSettlementNote();
     kind = newKind;
     settlement = AfboekSoort::None;
     invoice = {};
@@ -99,10 +106,10 @@ std::optional<WriteOff> BookingLine::writeOff(AccountNr account) {
     }
 
     if (own.amount.isZero()) {
-        remark.prepend("Gehele factuur is afgeboekt. ");
+        remark.prepend(WholeInvoiceNote);
         return WriteOff::WholeInvoice;
     }
-    remark.prepend(excess > 0 ? "Verschil is bijgeboekt. " : "Verschil is afgeboekt. ");
+    remark.prepend(excess > 0 ? ExcessNote : ShortageNote);
     return excess > 0 ? WriteOff::Excess : WriteOff::Shortage;
 }
 
@@ -111,7 +118,7 @@ bool BookingLine::leaveOpen() {
     undoSettlement();
     settlement = AfboekSoort::LeftOpen;
     contra.amount = own.amount;
-    remark.prepend("Deelbetaling, factuur blijft open staan");
+    remark.prepend(PartPaymentNote);
     return true;
 }
 
@@ -130,12 +137,26 @@ Decimal BookingLine::invoiceDifference() const {
 }
 
 void BookingLine::undoSettlement() {
+    dropSettlementNote();
     settlement = AfboekSoort::None;
     contra.amount = invoice.open;
     difference = {};
     for (VatLine& line : vat) {
         line.amount = 0;
         line.sign = Unused;
+    }
+}
+
+// Otherwise the entry would go on saying what became of the difference after the user chose otherwise.
+void BookingLine::dropSettlementNote() {
+    QStringList notes;
+    if (settlement == AfboekSoort::LeftOpen) notes = {PartPaymentNote};
+    if (settlement == AfboekSoort::WrittenOff) notes = {WholeInvoiceNote, ShortageNote, ExcessNote};
+    for (const QString& note : notes) {
+        if (remark.startsWith(note)) {
+            remark.remove(0, note.size());
+            return;
+        }
     }
 }
 

@@ -99,6 +99,8 @@ struct BookingLine {
 
 private:
     void undoSettlement();
+    /// Takes away the note that the settlement added to the remark, as long as the remark still begins with it.
+    void dropSettlementNote();
     void assignVatAccount(VatLine& line) const;
     /// The amount that holds VAT, and the line that gets the rest of it.
     Decimal taxedAmount() const;

@@ -21,14 +21,18 @@ bool LockPeriod(Context& context, QDate through) {
     return true;
 }
 
+Unlocking unlocking(Database& db) {
+    const Closing latest = latestClosing(db);
+    if (latest.kind != AfsluitSoort::PeriodLocked) return Unlocking::YearClosed;
+    const bool earlier = db.exists("SELECT 1 FROM ScrGeneral WHERE DateClosure < ? AND FixedDate <> ?", latest.date,
+                                   AfsluitSoort::VatPeriodEnd);
+    return earlier ? Unlocking::Possible : Unlocking::LastClosing;
+}
+
 bool UnlockPeriod(Context& context) {
     Database& db = context.gcnMain;
+    if (unlocking(db) != Unlocking::Possible) return false;
     const Closing latest = latestClosing(db);
-    if (latest.kind != AfsluitSoort::PeriodLocked) return false;
-    if (!db.exists("SELECT 1 FROM ScrGeneral WHERE DateClosure < ? AND FixedDate <> ?", latest.date,
-                   AfsluitSoort::VatPeriodEnd)) {
-        return false;
-    }
     db.execute("DELETE FROM ScrGeneral WHERE DateClosure = ? AND FixedDate = ?", latest.date, latest.kind);
     context.gdatClosingDate = readClosingDate(db);
     return true;

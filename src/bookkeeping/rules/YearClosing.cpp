@@ -86,6 +86,26 @@ ClosingPlan planClosing(Database& db, const YearClosing& closing) {
     return {lines, figures.accounts};
 }
 
+void closeInOneGo(Database& db, const YearClosing& closing, QDate today) {
+    const BookYear year = closing.year;
+    Transaction transaction(db);
+    try {
+        addTransitAccount(db);
+        for (const SingleLine& line : planClosing(db, closing).lines) StageLine(db, line);
+        PostBookings(db, today, PaidInvoices::LeaveAlone);
+    } catch (const Error& error) {
+        throw StepError("Uitvoeren journaalposten", error);
+    }
+    archiveInvoices(db, year.end());
+    archiveBooks(db, year.end());
+    // The end of a VAT period stays, or its quarter would be proposed again.
+    executeStep(db, "Datum vastzetten", "DELETE FROM ScrGeneral WHERE DateClosure = ? AND FixedDate <> ?",
+                {year.end(), AfsluitSoort::VatPeriodEnd});
+    executeStep(db, "Datum vastzetten", "INSERT INTO ScrGeneral (DateClosure, FixedDate) VALUES (?, ?)",
+                {year.end(), AfsluitSoort::YearClosed});
+    transaction.commit();
+}
+
 }  // namespace
 
 BookYear oldestLedgerYear(Database& db) {
@@ -148,23 +168,14 @@ ArchiveClash findArchiveClash(Database& db) {
 
 void CloseYear(Context& context, const YearClosing& closing) {
     Database& db = context.gcnMain;
-    const BookYear year = closing.year;
-    Transaction transaction(db);
     try {
-        addTransitAccount(db);
-        for (const SingleLine& line : planClosing(db, closing).lines) StageLine(db, line);
-        PostBookings(db, context.today(), PaidInvoices::LeaveAlone);
+        closeInOneGo(db, closing, context.today());
     } catch (const Error& error) {
-        throw StepError("Uitvoeren journaalposten", error);
+        const auto* step = dynamic_cast<const StepError*>(&error);
+        // The transaction rolls back on its way out; only when even that failed may the books have changed.
+        throw StepError(step ? step->step() : QString(), error,
+                        db.inTransaction() ? StepError::Books::MayHaveChanged : StepError::Books::AsTheyWere);
     }
-    archiveInvoices(db, year.end());
-    archiveBooks(db, year.end());
-    // The end of a VAT period stays, or its quarter would be proposed again.
-    executeStep(db, "Datum vastzetten", "DELETE FROM ScrGeneral WHERE DateClosure = ? AND FixedDate <> ?",
-                {year.end(), AfsluitSoort::VatPeriodEnd});
-    executeStep(db, "Datum vastzetten", "INSERT INTO ScrGeneral (DateClosure, FixedDate) VALUES (?, ?)",
-                {year.end(), AfsluitSoort::YearClosed});
-    transaction.commit();
     context.gdatClosingDate = readClosingDate(db);
 }
 

@@ -54,7 +54,7 @@ enum class ArchiveClash { None, Entries, Invoices };
 ArchiveClash findArchiveClash(Database& db);
 
 /// Posts the result transfer and the opening balances, moves the year to the archives and closes it for good.
-/// A failure throws a StepError and leaves the books as they were.
+/// A failure throws a StepError, which says whether the books are as they were.
 void CloseYear(Context& context, const YearClosing& closing);
 
 }  // namespace bx

@@ -114,7 +114,7 @@ void FrmPeriodeSluiting::subSetStep(int step) {
     try {
         runStep(step);
     } catch (const StepError& error) {
-        reportFailure(error.step(), error);
+        reportFailure(error.step(), error, error.undone());
     } catch (const Error& error) {
         reportFailure({}, error);
     }
@@ -138,27 +138,27 @@ void FrmPeriodeSluiting::runStep(int step) {
 }
 
 void FrmPeriodeSluiting::showStart() {
-    const Closing latest = latestClosing(context_.gcnMain);
-    const bool locked = latest.kind == AfsluitSoort::PeriodLocked;
+    const Unlocking unlockable = unlocking(context_.gcnMain);
+    const bool possible = unlockable == Unlocking::Possible;
     page_->say("Met deze functie sluit u een periode af. Kies uit één van de onderstaande opties.\n\n"
                "Laatste afsluitdatum: " +
-               formatDate(latest.date) +
-               (locked ? ". Deze periode afsluiting is nog te ontsluiten"
-                       : ". Dit was een jaarafsluiting en is niet meer te ontsluiten"));
-    options_[Unlock].button->setEnabled(locked);
-    options_[Unlock].explanation->setEnabled(locked);
-    if (!locked && options_[Unlock].button->isChecked()) options_[Lock].button->setChecked(true);
+               formatDate(latestClosing(context_.gcnMain).date) + unlockingText(unlockable));
+    options_[Unlock].button->setEnabled(possible);
+    options_[Unlock].explanation->setEnabled(possible);
+    if (!possible && options_[Unlock].button->isChecked()) options_[Lock].button->setChecked(true);
     optionPanel_->show();
 }
 
-void FrmPeriodeSluiting::reportFailure(const QString& part, const Error& error) {
+void FrmPeriodeSluiting::reportFailure(const QString& part, const Error& error, bool undone) {
     page_->next->setEnabled(false);
-    const bool fatal = mintStep >= FatalStep;
-    const QString advice = fatal ? "Werk niet verder maar zet de backup terug, u kunt daarna wel werken"
-                                 : "Sluit de afsluitfunctie af, u kunt wel gewoon verder werken";
+    // Restoring the backup is advised only where a failure may have left some of the books changed.
+    const bool fatal = mintStep >= FatalStep && !undone;
+    QString advice = "Sluit de afsluitfunctie af, u kunt wel gewoon verder werken maar niet afsluiten. ";
+    if (fatal) advice = "Werk niet verder maar zet de backup terug, u kunt daarna wel werken maar niet afsluiten. ";
+    if (undone) advice = "Het jaar is niet afgesloten en de boeken zijn zoals ze waren. U kunt gewoon verder werken. ";
     tell(this,
          "Er is een fout ontstaan bij de volgende stap: " + QString::number(mintStep + 1) + " " + part + "\n\n" +
-             advice + " maar niet afsluiten. Geef deze melding door aan de leverancier! \n\n" + describe(error),
+             advice + "Geef deze melding door aan de leverancier! \n\n" + describe(error),
          fatal ? "Fatale fout" : "Fout", Icon::Critical);
 }
 

@@ -29,7 +29,8 @@ private:
     void subSetStep(int step);
     void runStep(int step);
     void showStart();
-    void reportFailure(const QString& part, const Error& error);
+    /// `undone`: the books are as they were before the job.
+    void reportFailure(const QString& part, const Error& error, bool undone = false);
     /// Closes this window and goes on with other work.
     void leaveFor(const std::function<void(Desktop&)>& work);
 

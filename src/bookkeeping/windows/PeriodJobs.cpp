@@ -1,6 +1,5 @@
 #include "bookkeeping/windows/PeriodJobs.h"
 
-#include "bookkeeping/rules/Closings.h"
 #include "bookkeeping/rules/ProjectArchive.h"
 
 namespace bx {
@@ -13,6 +12,15 @@ Column dateColumn(const QString& field) {
 }
 
 }  // namespace
+
+QString unlockingText(Unlocking unlocking) {
+    switch (unlocking) {
+        case Unlocking::Possible: return ". Deze periode afsluiting is nog te ontsluiten";
+        case Unlocking::YearClosed: return ". Dit was een jaarafsluiting en is niet meer te ontsluiten";
+        case Unlocking::LastClosing: return ". Dit is de eerste afsluitdatum en is niet te ontsluiten";
+    }
+    return {};
+}
 
 PeriodJob::Outcome LockJob::runStep(int step) {
     const QString title =
@@ -37,16 +45,23 @@ PeriodJob::Outcome LockJob::runStep(int step) {
 }
 
 PeriodJob::Outcome UnlockJob::runStep(int step) {
+    if (step > 2) return Outcome::Finished;
+    // After an unlock, "<< Vorige" comes back here with the closing before it, which may be a year closing.
+    const QString latest = formatDate(context_.gdatClosingDate);
+    if (const Unlocking refusal = unlocking(context_.gcnMain); refusal != Unlocking::Possible) {
+        page_.refuse("Ontsluiten van de periode.\nLaatste afsluitdatum: " + latest + unlockingText(refusal));
+        page_.sayMore("Er is geen periode om te ontsluiten. Druk op " + page_.back->text() +
+                      " om een andere optie te kiezen of op Stoppen om dit scherm te sluiten");
+        return Outcome::Shown;
+    }
     if (step == 1) {
-        const QString locked = formatDate(context_.gdatClosingDate);
-        page_.say("Ontsluiten van de periode.\nLaatste afsluitdatum: " + locked);
-        page_.sayMore("Druk op " + page_.next->text() + " om de periode t/m " + locked +
+        page_.say("Ontsluiten van de periode.\nLaatste afsluitdatum: " + latest);
+        page_.sayMore("Druk op " + page_.next->text() + " om de periode t/m " + latest +
                       " te onsluiten. Let op dat u bij het invoeren van nieuwe boekingen kan afwijken van reeds gedane "
                       "opgaven!   ");
         return Outcome::Shown;
     }
-    if (step > 2 || !UnlockPeriod(context_)) return Outcome::Finished;
-
+    UnlockPeriod(context_);
     const QString closed = formatDate(context_.gdatClosingDate);
     page_.say("Onsluiten van de periode.\nNieuwe afsluitdatum: " + closed);
     page_.sayMore("Einddatum van de periode is succesvol onsloten, de nieuwe einddatum is " + closed +

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "bookkeeping/rules/Closings.h"
 #include "bookkeeping/windows/PeriodPage.h"
 
 namespace bx {
+
+/// What the latest closing date allows, as it follows that date on the start screen.
+QString unlockingText(Unlocking unlocking);
 
 class LockJob : public PeriodJob {
 public:

@@ -1,5 +1,6 @@
 #include "bookkeeping/windows/YearClosingJob.h"
 
+#include "bookkeeping/rules/Closings.h"
 #include "bookkeeping/rules/Ledger.h"
 #include "core/rules/BackupSettings.h"
 
@@ -142,7 +143,7 @@ void YearClosingJob::showOpeningBalance() {
 PeriodJob::Outcome YearClosingJob::closeYear() {
     page_.showList();
     if (!confirm(&page_, "Definitief afsluiten van het jaar " + yearText() + "?")) return Outcome::PreviousStep;
-    if (const ArchiveClash clash = findArchiveClash(context_.gcnMain); clash != ArchiveClash::None) {
+    if (const ArchiveClash clash = archiveClash(); clash != ArchiveClash::None) {
         page_.refuse(QString("Er zijn dubbele waarden geconstateerd tussen de historische gegevens en de actuele "
                              "gegevens %1. Dit duidt op een fout. Neemt u svp contact op met de leverancier, u kunt "
                              "gewoon blijven werken maar de periode wordt niet afgesloten\n")
@@ -156,6 +157,15 @@ PeriodJob::Outcome YearClosingJob::closeYear() {
                          "Het boekjaar " + yearText() +
                              " is succesvol afgesloten, de afgesloten facturen en boekingen zijn gearchiveerd. ");
     return Outcome::Shown;
+}
+
+// The check changes nothing, so neither does its failure.
+ArchiveClash YearClosingJob::archiveClash() {
+    try {
+        return findArchiveClash(context_.gcnMain);
+    } catch (const Error& error) {
+        throw StepError({}, error, StepError::Books::AsTheyWere);
+    }
 }
 
 void YearClosingJob::showAccounts(const AccountSaldi& accounts) {

@@ -21,6 +21,7 @@ private:
     void refuseFaults(const YearFigures& figures);
     void showOpeningBalance();
     Outcome closeYear();
+    ArchiveClash archiveClash();
     void showAccounts(const AccountSaldi& accounts);
     YearClosing chosen() const { return {year_, page_.equity->key().toInt(), page_.journal->key().toInt()}; }
     QString yearText() const { return QString::number(year_.number); }

@@ -72,6 +72,11 @@ void sInvoiceLine(const Context& context, RowSet& rows, ClosingLines kind) {
     }
 }
 
+Fields exemptionTexts(const Context& context) {
+    const auto read = [&](const char* key) { return context.ReadIni("Vrijstelling", key, "", AppFile::Factuur); };
+    return {{"VrijgesteldCode", read("Btwcode")}, {"Vrijgesteld", read("Tekst")}, {"VrijgesteldGrond", read("Grond")}};
+}
+
 QString documentName(const QString& title, const Row& invoice) {
     return title + " " + invoice["FactuurnummerGen"].toString() + " " + SafeFileName(invoice["Naam"].toString());
 }

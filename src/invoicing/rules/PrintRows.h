@@ -20,6 +20,11 @@ enum class ClosingLines { Normal, Counter };
 /// Adds the two closing lines of the settings to each row, as `regel1` and `regel2`.
 void sInvoiceLine(const Context& context, RowSet& rows, ClosingLines kind);
 
+/// From the settings, for the template: the VAT code whose lines are exempt (`VrijgesteldCode`), what such a line
+/// says in place of its rate (`Vrijgesteld`), and the ground that an invoice with such a line names
+/// (`VrijgesteldGrond`).
+Fields exemptionTexts(const Context& context);
+
 /// "Factuur 2041 Jansen": a name for the PDF file and the subject of the mail.
 QString documentName(const QString& title, const Row& invoice);
 /// How the default branch ends its letters.

@@ -223,7 +223,8 @@ void FrmGenereren::CmdPrintExample_Click() {
     warn(this, "LET OP: u drukt slechts een voorbeeld van de factuur af, deze mag u NIET versturen. Er is een "
                "dummy factuurnummer gegenereerd en er zijn nog geen openstaande posten aangemaakt. Gebruik deze "
                "functie om te kijken of u facturen OK zijn");
-    printInvoices(context_, this, std::move(rows), ClosingLines::Normal, {.windowTitle = "Voorbeeld van de factuur"});
+    printInvoices(context_, this, std::move(rows), ClosingLines::Normal, {.windowTitle = "Voorbeeld van de factuur"},
+                  SampleStamp);
 }
 
 void FrmGenereren::CmdPrintRun_Click(const Row& run) {

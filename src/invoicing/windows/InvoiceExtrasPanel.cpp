@@ -77,11 +77,11 @@ void InvoiceExtrasPanel::printCopy() {
     if (!chosen) return;
 
     const Value& status = statuses[*chosen]["StatusNr"];
+    const QString title = invoice_["Datum"].isNull() ? ProposalCopyTitle : CopyTitle;
     printInvoices(context_, this,
                   copyPrintRows(context_.gcnMain, invoice_.number(), status.toInt(), chooser.ChkCost->isChecked()),
                   status == InvoiceStatus::AtCounter ? ClosingLines::Counter : ClosingLines::Normal,
-                  {.windowTitle = invoice_["Datum"].isNull() ? "Kopie Factuur: DIT IS GEEN GEGENEREERDE FACTUUR!!!"
-                                                             : "KOPIE FACTUUR"});
+                  {.windowTitle = title}, title);
 }
 
 }  // namespace bx

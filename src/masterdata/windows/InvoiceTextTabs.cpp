@@ -135,7 +135,8 @@ void InvoiceLayoutTab::CmdPrintVoorbeeld_Click() {
                     "facturen zijn gemaakt\nMaak eerst een factuur aan en start daarna deze functie opnieuw op. ");
     }
     showProgress(Pbr, 2, Steps);
-    printInvoices(context_, this, std::move(*rows), ClosingLines::Normal, {.windowTitle = "Voorbeeld factuur"});
+    printInvoices(context_, this, std::move(*rows), ClosingLines::Normal, {.windowTitle = "Voorbeeld factuur"},
+                  SampleStamp);
 }
 
 }  // namespace bx

@@ -45,12 +45,11 @@ bool isCardNumber(const QString& column) {
 }
 
 RowSet clientList(Database& db, AddressFilter filter) {
-    return db.select(
-        "SELECT ACHTERNAAM AS Achternaam, trim(ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '')) AS Naam, "
-        "ACHTERNAAMrel AS Achternaam_2, trim(ifnull(VOORNAAMrel, '') || ' ' || ifnull(VOEGrel, '')) AS Naam_2, "
-        "ADRES AS Adres, POSTCODE AS PC, PLAATS AS Plaats, adresnummer AS Nr, "
-        "CASE WHEN opnemen THEN 'Actueel' ELSE 'Oud' END AS Status FROM Tbl_ADRES WHERE " +
-        conditionOf(filter) + " ORDER BY name_key(ACHTERNAAM), adresnummer");
+    return db.select("SELECT ACHTERNAAM AS Achternaam, ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '') AS Naam, "
+                     "ACHTERNAAMrel AS Achternaam_2, ifnull(VOORNAAMrel, '') || ' ' || ifnull(VOEGrel, '') AS Naam_2, "
+                     "ADRES AS Adres, POSTCODE AS PC, PLAATS AS Plaats, adresnummer AS Nr, "
+                     "CASE WHEN opnemen THEN 'Actueel' ELSE 'Oud' END AS Status FROM Tbl_ADRES WHERE " +
+                     conditionOf(filter) + " ORDER BY name_key(ACHTERNAAM), adresnummer");
 }
 
 }  // namespace bx

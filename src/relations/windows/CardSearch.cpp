@@ -6,7 +6,7 @@ namespace bx {
 namespace {
 
 QString whereElse(AddressFilter filter) {
-    const QString hint = "U kunt nog zoeken in de %1 adressen. Selecteer in het menu 'Bureaublad' de optie Alle "
+    const QString hint = "U kunt nog zoeken in de %1 adressen. Selecteer in het menu 'B&ureaublad' de optie Alle "
                          "adressen of %2 adressen en zoek opnieuw";
     if (filter == AddressFilter::Current) return hint.arg("Oude, niet meer actuele", "Oude");
     if (filter == AddressFilter::Old) return hint.arg("actuele", "Actuele");

@@ -16,6 +16,7 @@ public:
     explicit frmAdres(Desktop& desktop);
 
     void showRelation(RelationNr relation) override;
+    void returnTo(RelationNr relation) override;
     void setFilter(AddressFilter filter) override;
     void page(bool forward) override { moveTo(forward ? Move::Next : Move::Previous); }
 

@@ -65,8 +65,9 @@ void CopyToReportDb(Context& context, const QString& table, const RowSet& rows, 
         if (!rows.isEmpty()) {
             insertRows(report, table, options.nameField.isEmpty() ? rows : withNames(context, rows, options));
             if (options.addEmpty && rows.size() == 1) blankEmptyTexts(report, table);
-            copyLetterhead(context.gcnMain, report, options.selection);
         }
+        // An empty report is printed too, and must not show the period or relation of the one before it.
+        if (!rows.isEmpty() || !options.append) copyLetterhead(context.gcnMain, report, options.selection);
         transaction.commit();
     } catch (const Error& error) {
         throw CopyError("Er is een fout onstaan met de omschrijving hieronder. Het rapport kan verkeerde gegevens "
@@ -80,16 +81,18 @@ report::Template loadTemplate(const Context& context, const QString& name) {
     return report::readTemplate(name, [&](const QString& file) { return context.FindUserFile(file); });
 }
 
-report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas) {
+report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas,
+                              const Fields& values) {
     Database report = context.openReportDb();
     report.execute("PRAGMA query_only = 1");
 
-    Fields values = report.selectFirst("SELECT * FROM Scr_Logo").value_or(report.emptyRow("Scr_Logo")).fields();
-    values.push_back({"today", context.today()});
+    Fields known = report.selectFirst("SELECT * FROM Scr_Logo").value_or(report.emptyRow("Scr_Logo")).fields();
+    known.push_back({"today", context.today()});
     for (const QString& formula : formulas) {
-        if (const std::optional<Field> value = report::readFormula(formula)) values.push_back(*value);
+        if (const std::optional<Field> value = report::readFormula(formula)) known.push_back(*value);
     }
-    return report::layOut(design, report, std::move(values));
+    known.insert(known.end(), values.begin(), values.end());
+    return report::layOut(design, report, std::move(known));
 }
 
 }  // namespace bx

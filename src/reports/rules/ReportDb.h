@@ -28,13 +28,15 @@ class CopyError : public Error {
     using Error::Error;
 };
 
-/// Fills a table of the report database with the rows, field by field by name, and renews its letterhead.
+/// Fills a table of the report database with the rows, field by field by name, and renews its letterhead, also for no
+/// rows, unless they are appended.
 /// A failure throws a CopyError and leaves the rows of the previous print, so nothing may be printed after it.
 void CopyToReportDb(Context& context, const QString& table, const RowSet& rows, const CopyOptions& options = {});
 
 /// The user's own template of that name, or else the delivered one.
 report::Template loadTemplate(const Context& context, const QString& name);
-/// Lays out what the report database holds now.
-report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas = {});
+/// Lays out what the report database holds now. The formulas and values come before the template's own values.
+report::Document layOutReport(const Context& context, const report::Template& design, const QStringList& formulas = {},
+                              const Fields& values = {});
 
 }  // namespace bx

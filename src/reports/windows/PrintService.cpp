@@ -16,7 +16,7 @@ struct Prepared {
 Prepared prepare(const Context& context, const PrintJob& job) {
     const BusyCursor busy;
     const report::Template design = loadTemplate(context, job.templateName);
-    report::Document document = layOutReport(context, design, job.formulas);
+    report::Document document = layOutReport(context, design, job.formulas, job.values);
     document.title = job.documentTitle.isEmpty() ? job.windowTitle : job.documentTitle;
     return {std::move(document), design.printer.isEmpty() ? defaultPrinterName() : design.printer};
 }

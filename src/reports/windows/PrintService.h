@@ -12,6 +12,7 @@ struct PrintJob {
     QString windowTitle;    ///< of the preview
     QString documentTitle;  ///< of the print job and the PDF file; the window title when empty
     QStringList formulas;   ///< values for the template, as "details = 1"
+    Fields values;          ///< more values for the template, before its own
 
     bool fixedPrinter = false;  ///< the template's own printer, which the user cannot change
     bool noCancel = false;      ///< disables Annuleren; the close box still cancels

@@ -5,7 +5,7 @@
 namespace bx {
 namespace {
 
-constexpr char MenuHint[] = "U kunt deze keuze ook aanpassen in het menu: Onderhoud/Standaard instellingen";
+constexpr char MenuHint[] = "U kunt deze keuze ook aanpassen in het menu: &Onderhoud/Standaard instellingen";
 
 struct Preference {
     PrintPref value;

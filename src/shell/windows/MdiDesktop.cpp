@@ -132,14 +132,14 @@ void MdiDesktop::forget(Form* form) {
     forms_.removeOne(form);
     filling_.removeOne(form);
     std::erase_if(panels_, [form](const auto& panel) { return panel.second == form; });
-    QWidget* outermost = form;
     if (QMdiSubWindow* frame = frameOf(form)) {
         frame->hide();
         window_.area->removeSubWindow(frame);
         frame->setParent(&window_);
-        outermost = frame;
+        // The window knows when it can go, which is not while a dialog of its own runs.
+        connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
     }
-    outermost->deleteLater();
+    form->deleteLater();
 
     if (form != card_) return;
     card_ = nullptr;
@@ -239,7 +239,8 @@ void MdiDesktop::returnToDesktop() {
     // A card that loads moves to its first relation.
     const RelationNr relation = context_.gintAdresnummer;
     ArrangeDesktop();
-    if (relation != 0 && relation != context_.gintAdresnummer) showRelation(relation);
+    // Nothing was searched for, so a relation outside the card's filter is no news.
+    if (relation != 0) card_->returnTo(relation);
     refreshPanels();
 }
 
