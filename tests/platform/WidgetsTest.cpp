@@ -172,6 +172,24 @@ TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
     }
 }
 
+TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
+    QWidget strip;
+    auto* amount = new NumberBox("TxtBoekBedrag", NumberFormat::Fixed);
+    auto* account = new PickList("cmbRekening");
+    strip.setLayout(row({grow(textBox("TxtOpmerking")), amount, account}));
+    account->setTexts({"1000 - Kas", "1300 - Debiteuren"});
+    account->setKey("1300 - Debiteuren");
+    amount->setValue(-123456.78_dec);
+    strip.show();
+    strip.resize(60, strip.height());
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics(strip.font());
+    EXPECT_LT(strip.width(), 400);
+    EXPECT_GT(amount->width(), metrics.horizontalAdvance("-123456,78"));
+    EXPECT_GT(account->width(), metrics.horizontalAdvance("1300 - Debiteuren"));
+}
+
 TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
     const QString name = "Vandenbroucke, M.E. van der";
     const QString amount = "123456,78";

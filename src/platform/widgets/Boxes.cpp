@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTimer>
@@ -196,6 +197,16 @@ PickList::PickList(const QString& name) {
     connect(this, &QComboBox::activated, this, [this] {
         if (!filling_) emit picked();
     });
+    connect(this, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
+}
+
+QSize PickList::minimumSizeHint() const {
+    // The entry shown is never cut, however narrow the list may be otherwise.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().horizontalAdvance(currentText()) + 8, fontMetrics().height());
+    const QSize shown = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    return QComboBox::minimumSizeHint().expandedTo({shown.width(), 0});
 }
 
 void PickList::setRows(RowSet rows, const QString& keyColumn, const QString& textColumn) {

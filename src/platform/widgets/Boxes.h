@@ -128,6 +128,7 @@ public:
     const Row* current() const;
     const RowSet& rows() const { return rows_; }
 
+    QSize minimumSizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
 
