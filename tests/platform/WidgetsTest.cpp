@@ -193,20 +193,21 @@ TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
 TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
     const QString name = "Vandenbroucke, M.E. van der";
     const QString amount = "123456,78";
-    RowSet rows({"naam", "leeg", "bedrag"});
-    rows.append({name, Value(), 123456.78_dec});
+    const QString posting = "1000: -1234,56";
+    RowSet rows({"naam", "leeg", "bedrag", "post"});
+    rows.append({name, Value(), 123456.78_dec, posting});
     struct Case {
         int width;
         bool nameWhole;
         bool emptyKeepsItsWidth;
     };
     // Room to spare; room only when the empty column yields; too little even for the texts.
-    for (const Case& fit : {Case{1000, true, true}, Case{420, true, false}, Case{150, false, false}}) {
+    for (const Case& fit : {Case{1100, true, true}, Case{520, true, false}, Case{150, false, false}}) {
         SCOPED_TRACE(fit.width);
-        Grid grid("MSHFlexGrid1",
-                  {{"naam", "Naam", 60},
-                   {"leeg", "Leeg", 400},
-                   {.field = "bedrag", .caption = "Bedrag", .width = 30, .format = NumberFormat::Fixed}});
+        Grid grid("MSHFlexGrid1", {{"naam", "Naam", 60},
+                                   {"leeg", "Leeg", 400},
+                                   {.field = "bedrag", .caption = "Bedrag", .width = 30, .format = NumberFormat::Fixed},
+                                   {.field = "post", .caption = "GBrek1", .width = 40, .whole = true}});
         grid.setRows(rows);
         grid.resize(fit.width, 200);
         grid.show();
@@ -215,6 +216,7 @@ TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
         ASSERT_EQ(grid.textAt(0, 2), amount);
 
         EXPECT_GT(grid.columnWidth(2), metrics.horizontalAdvance(amount));
+        EXPECT_GT(grid.columnWidth(3), metrics.horizontalAdvance(posting));
         EXPECT_EQ(grid.columnWidth(0) > metrics.horizontalAdvance(name), fit.nameWhole);
         EXPECT_EQ(grid.columnWidth(1) >= 400, fit.emptyKeepsItsWidth);
         EXPECT_GE(grid.columnWidth(1), metrics.horizontalAdvance("Leeg"));

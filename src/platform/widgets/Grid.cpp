@@ -206,7 +206,7 @@ void Grid::fitColumns() {
         const int text = column < static_cast<int>(textWidths_.size()) ? textWidths_[column] : 0;
         const Column& shown = columns()[column];
         rooms.push_back({column, std::max(shown.width, heading), std::max(text, heading),
-                         alignmentOf(shown).testFlag(Qt::AlignRight)});
+                         shown.whole || alignmentOf(shown).testFlag(Qt::AlignRight)});
     }
     if (rooms.empty()) return;
     const auto total = [&](auto width) {

@@ -20,6 +20,7 @@ struct Column {
     std::function<QString(const Row&)> text;  ///< replaces the field's own text
     bool bold = false;
     std::function<QIcon(const Row&)> icon;  ///< stands before the text
+    bool whole = false;                     ///< never cut, like an amount: for texts that hold amounts
 };
 using Columns = std::vector<Column>;
 
