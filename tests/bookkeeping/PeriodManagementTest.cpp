@@ -278,7 +278,7 @@ TEST_F(PeriodManagement, TickedClosedProjectsAreArchivedWithTheirAppointments) {
     next();
     EXPECT_TRUE(text().startsWith("Er staan geen afgesloten projecten"));
     EXPECT_EQ(wizard.focused(), "CmdSteps_2");
-    wizard.snapshot("period-nothing-to-unlock");
+    wizard.snapshot("period-no-closed-projects");
     back();
     pickDay({2025, 2, 28});
     next();
