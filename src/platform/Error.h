@@ -12,6 +12,13 @@ public:
     explicit Error(const QString& description) : std::runtime_error(description.toStdString()) {}
 };
 
+/// What the user can put right: input that cannot be taken, or something to be chosen or filled in first. It is told in
+/// plain words, never with the words around an unexpected failure.
+class InputError : public Error {
+public:
+    using Error::Error;
+};
+
 inline QString describe(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }

@@ -9,11 +9,17 @@
 namespace bx {
 namespace {
 
-QStringList readLines(const QString& path) {
+struct Content {
+    QByteArray bytes;
+    QStringList lines;
+};
+
+Content readContent(const QString& path) {
     if (!QFile::exists(path)) return {};
-    QStringList lines = withLf(decodeText(readFile(path))).split(u'\n');
-    if (lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    Content content{readFile(path), {}};
+    content.lines = withLf(decodeText(content.bytes)).split(u'\n');
+    if (content.lines.last().isEmpty()) content.lines.removeLast();
+    return content;
 }
 
 struct Place {
@@ -42,7 +48,7 @@ Place locate(const QStringList& lines, const QString& section, const QString& ke
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
     try {
-        const QStringList lines = readLines(path_);
+        const QStringList lines = readContent(path_).lines;
         const Place place = locate(lines, section, key);
         if (place.key < 0) return std::nullopt;
         return lines[place.key].section(u'=', 1).trimmed();
@@ -53,7 +59,7 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
 
 void IniFile::setValue(const QString& section, const QString& key, QString value) const {
     value.replace(u'\r', u' ').replace(u'\n', u' ');
-    QStringList lines = readLines(path_);
+    auto [stored, lines] = readContent(path_);
     const Place place = locate(lines, section, key);
     if (place.key >= 0) {
         const QString line = lines[place.key].section(u'=', 0, 0) + "=" + value;
@@ -65,7 +71,8 @@ void IniFile::setValue(const QString& section, const QString& key, QString value
         if (!lines.isEmpty()) lines << "";
         lines << "[" + section + "]" << key + "=" + value;
     }
-    writeFile(path_, (lines.join(CrLf) + CrLf).toUtf8());
+    // In the file's own encoding, so that the editor that saved it reads it still.
+    writeFile(path_, encodeLike(stored, lines.join(CrLf) + CrLf));
 }
 
 }  // namespace bx

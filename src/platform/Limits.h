@@ -8,7 +8,7 @@ namespace bx {
 /// Throws from a billion on. A Decimal holds more, but a few such amounts make a balance that overflows in every
 /// window, including the one in which they could be put right.
 inline Decimal checkedAmount(Decimal amount) {
-    if (amount.abs() >= 1'000'000'000) throw Error("Het getal is te groot");
+    if (amount.abs() >= 1'000'000'000) throw InputError("Het getal is te groot");
     return amount;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -59,6 +60,10 @@ QString trimmedLeft(const QString& text) {
 }
 
 QString decodeText(QByteArrayView bytes) {
+    if (const auto marked = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
+        return decoder(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
@@ -68,6 +73,13 @@ QString decodeText(QByteArrayView bytes) {
         if (c.unicode() >= FirstExtra && c.unicode() < AfterExtras) c = Windows1252Extras[c.unicode() - FirstExtra];
     }
     return text;
+}
+
+QByteArray encodeLike(QByteArrayView original, const QString& text) {
+    const auto marked = QStringConverter::encodingForData(original);
+    if (!marked) return text.toUtf8();
+    QStringEncoder encoder(*marked, QStringEncoder::Flag::WriteBom);
+    return encoder(text);
 }
 
 QByteArray toWindows1252(const QString& text) {

@@ -147,6 +147,15 @@ TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
     EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
 }
 
+TEST_F(BackupTool, ARestoredSettingsFileShowsItsOwnDate) {
+    const Window window = startTool();
+    backUp(window, "succesvol");
+    EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 10-mrt-2025 (Vandaag)");
+    window.click("CmdRestore");
+    EXPECT_EQ(restore(window, Day), "Het terugzetten van de bestanden is gereed. \n");
+    EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 01-jan-2000 (9200 dagen geleden)");
+}
+
 TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {
     const QString stick = drive.filePath("stick");
     set("DriveTarget", stick);

@@ -58,6 +58,21 @@ TEST_F(BookChange, APaymentIsChangedAndUndone) {
     EXPECT_THAT(rows("SELECT Statusnr, facBetaaldBedrag FROM Tbl_FactuurKop"), ElementsAre("12|50"));
 }
 
+TEST_F(BookChange, ClosedUnderItsOwnQuestionItGoesWhenTheQuestionHasBeenAnswered) {
+    book(Bank, {2025, 1, 1}, {{1100, 50}, {1300, -50}});
+    const Window window = open("2 - Bank");
+    ui.expectMessage("Doorgaan?", [&window](QMessageBox& question) {
+        // No key or click reaches the window now, but the program itself may close it.
+        window.find<QPushButton>("CmdButtons_0")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        question.button(QMessageBox::No)->click();
+    });
+    window.click("CmdButtons_3");
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_TRUE(main.widget()->isEnabled());
+    EXPECT_EQ(ledger("gbReferentie = 1"), "1100:50 1300:-50");
+}
+
 TEST_F(BookChange, UndoingThePaymentOfAnArchivedInvoiceSaysSo) {
     book(Bank, Today, {{1100, 50}, {1300, -50}}, 7);
     const Window window = open("2 - Bank");

@@ -297,7 +297,7 @@ TEST_F(Booking, CancellingDropsOnlyTheCurrentLineAndMoreLinesLeaveTheFirstAlone)
     entry().click("CmdAdd");
 
     entry().pick("DataCombo1_1", "4500 - Reclame");
-    ui.expectMessage("geen geldig getal");
+    ui.expectPlainMessage("'-' is geen geldig getal");
     enter("-");
     ui.expectMessage("geannuleerd", Answer::Yes);
     entry().click("cmdCancel");

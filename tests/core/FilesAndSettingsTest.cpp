@@ -2,6 +2,7 @@
 #include "support/Practice.h"
 
 #include <QProcess>
+#include <QStringEncoder>
 
 namespace bx::test {
 
@@ -18,6 +19,20 @@ TEST_F(FilesAndSettings, TheFirstReaderOfAKeyFixesItsValue) {
     EXPECT_EQ(ReadIni("Twee", "ruw", "", ini), ">: <;0,0");
     EXPECT_TRUE(readFile(ini).startsWith("; uitleg\r\n[Een]\r\nvraag =7\r\n"));
     EXPECT_THROW(WriteIni(file("geen/map.ini"), "Een", "a", "b"), FileError);
+}
+
+TEST_F(FilesAndSettings, ASettingsFileIsReadAndWrittenInItsOwnEncoding) {
+    const QString ini = context.path(AppFile::Settings);
+    const QString delivered = decodeText(readFile(ini));
+    ASSERT_TRUE(delivered.contains("\nDuur=60\n"));
+    for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf8}) {
+        writeFile(ini, QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(delivered));
+        EXPECT_EQ(context.ReadIni("LastValues", "user", "Gast"), "Beheerder") << encoding;
+        context.WriteIni("Defaults", "Duur", "30");
+        EXPECT_EQ(readFile(ini), QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(
+                                     withCrLf(QString(delivered).replace("Duur=60", "Duur=30")))))
+            << encoding;
+    }
 }
 
 TEST_F(FilesAndSettings, FilesAreFoundInAnyCaseAndTheUsersTemplateWins) {

@@ -144,7 +144,7 @@ TEST_F(Courses, SavingKeepsEndDateAndInvoiceDatesInLineWithStatusAndMethod) {
     EXPECT_EQ(saved(), "|2025-06-10,2025-04-01");
 
     window.type("TxtFields_10", "0");
-    ui.expectMessage("De periode moet ten minste 1 maand zijn");
+    ui.expectPlainMessage("De periode moet ten minste 1 maand zijn");
     window.click("CmdButton_0");
     window.click("Option1_3");
     EXPECT_EQ(saved(), "|-,-");

@@ -64,6 +64,23 @@ TEST(Locale, WritesAndReadsDatesInItsOwnOrder) {
 TEST(Text, ConvertsFromAndToWindows1252) {
     EXPECT_EQ(decodeText("caf\xC3\xA9"), "café");
     EXPECT_EQ(decodeText("\x80 caf\xE9"), "€ café");
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF"
+                         "caf\xC3\xA9"),
+              "café");
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE"
+                                    "c\0a\0f\0\xE9\0",
+                                    10)),
+              "café");
+    EXPECT_EQ(decodeText(QByteArray("\xFE\xFF"
+                                    "\0c\0a\0f\0\xE9",
+                                    10)),
+              "café");
+    EXPECT_EQ(encodeLike(QByteArray("\xFF\xFE"
+                                    "x\0",
+                                    4),
+                         "é"),
+              QByteArray("\xFF\xFE\xE9\0", 4));
+    EXPECT_EQ(encodeLike("caf\xE9", "é"), "\xC3\xA9");
     EXPECT_EQ(toWindows1252("€é Łş 😀"), "\x80\xE9 Ls ?");
 }
 

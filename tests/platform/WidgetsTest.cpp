@@ -55,10 +55,24 @@ TEST_F(Widgets, TheEnterThatClosesAListDoesNotPressOk) {
 
 TEST_F(Widgets, AFailingHandlerIsReportedOnceAndTheInputStays) {
     window.type("amount", "1-2");
-    ui.expectMessage("'1-2' is geen geldig getal\nModule: CmdOk");
+    ui.expectPlainMessage("'1-2' is geen geldig getal");
     window.click("ok");
     EXPECT_EQ(window.text("amount"), "1-2");
     EXPECT_EQ(window.focused(), "amount");
+}
+
+TEST_F(Widgets, ARefusalIsToldPlainlyAndOnlyAFailureInTheWordsOfTheTrap) {
+    const Trap trap("Er is een fout opgetreden.\nBeschrijving: ", "\nModule: CmdOk", "Fout");
+    ui.expectPlainMessage("Kies eerst een dagboek");
+    EXPECT_FALSE(guarded(
+        &dialog, [] { throw InputError("Kies eerst een dagboek"); }, trap));
+    ui.expectMessage("schijf", [](QMessageBox& box) {
+        EXPECT_EQ(box.text(), "Er is een fout opgetreden.\nBeschrijving: De schijf is vol\nModule: CmdOk");
+        EXPECT_EQ(box.windowTitle(), "Fout");
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(guarded(
+        &dialog, [] { throw Error("De schijf is vol"); }, trap));
 }
 
 TEST_F(Widgets, StoredValuesSurviveBeingShown) {
@@ -86,6 +100,35 @@ TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
     EXPECT_FALSE(pickRow(note, "ListView1", {{"code", "Code"}}, branches));
     ui.expectDate({2025, 5, 1});
     EXPECT_EQ(pickDate(note, {2025, 3, 10}), QDate(2025, 5, 1));
+}
+
+TEST_F(Widgets, AWindowToGoWhileItsOwnMessageIsOpenGoesAfterTheMessage) {
+    // The program unloads the window under its message; its dialog, or the message of one, is on the stack.
+    for (const bool byItsDialog : {false, true}) {
+        QPointer<Form> window = new Form("frmGoing", "Weg", nullptr);
+        QObject::connect(window, &Form::unloaded, window, &QObject::deleteLater);
+        window->show();
+        ui.expectMessage("Nog even", [&](QMessageBox& box) {
+            window->unload();
+            // As the message's own loop does on its next turn.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(window);
+            box.button(QMessageBox::Ok)->click();
+        });
+        if (byItsDialog) {
+            Form own("frmOwn", "Eigen", window);
+            ui.expectDialog("frmOwn", [](const Window& dialog) {
+                tell(dialog.widget(), "Nog even");
+                qobject_cast<Form*>(dialog.widget())->reject();
+            });
+            own.exec();
+        } else {
+            tell(window, "Nog even");
+        }
+        EXPECT_TRUE(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window) << "by its dialog: " << byItsDialog;
+    }
 }
 
 TEST_F(Widgets, MailLinksAreEncoded) {

@@ -189,7 +189,7 @@ TEST_F(Purchases, NoLineStartsBeforeTheHeaderIsStored) {
 
     chooseCreditor(card);
     card.type("TxtFields_3", "30-2-2025");
-    ui.expectMessage("'30-2-2025' is geen geldige datum");
+    ui.expectPlainMessage("'30-2-2025' is geen geldige datum");
     card.click("CmdAddDetail_0");
 
     card.type("TxtFields_3", "28-2-2025");
@@ -216,7 +216,7 @@ TEST_F(Purchases, ARefusedOrFailedLineStaysOpen) {
     card.clickRow("MSHFlexGrid1", 0);
 
     card.type("txtDetFields_1", "90000000");
-    ui.expectMessage("Het getal is te groot");
+    ui.expectPlainMessage("Het getal is te groot");
     card.click("CmdOKdet");
     EXPECT_EQ(count("Tbl_InkoopDetail"), 1);
 

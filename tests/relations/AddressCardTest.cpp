@@ -98,6 +98,23 @@ TEST_F(Card, ChecksItsFieldsBeforeItIsLeft) {
     EXPECT_EQ(card.text("lblStatus"), "Kaart: 3 van 3");
 }
 
+TEST_F(Card, UnloadedUnderItsOwnQuestionItGoesWhenTheQuestionHasBeenAnswered) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    card.type(Street, "");
+    ui.expectMessage("Wilt u deze velden invullen", [this](QMessageBox& question) {
+        // No key or click reaches the menu now, but the program itself may unload the card.
+        ui.expectMessage("Wilt u de wijzigingen in deze kaart bewaren?", Answer::No);
+        desktop().window().action("moStamgegevens")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        question.button(QMessageBox::No)->click();
+    });
+    card.press(Qt::Key_PageDown);
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_TRUE(ui.isOpen("frmStamgegevensX"));
+    EXPECT_THAT(rows("SELECT ADRES FROM Tbl_ADRES WHERE adresnummer = 2"), ElementsAre("Dorpsstraat 1"));
+}
+
 TEST_F(Card, MarkedForDeletionItLeavesTheCurrentCards) {
     const Window card = openCard();
     card.click("cmdEdit");

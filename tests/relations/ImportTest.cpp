@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStringEncoder>
 
 namespace bx::test {
 namespace {
@@ -160,6 +161,29 @@ TEST_F(Import, AFirmFromAFileGetsItsContactAndTheFileIsMovedOnce) {
     EXPECT_EQ(count("Tbl_ADRES"), 5);
     EXPECT_EQ(readFile(file("Verwerkt/nieuw.TXT")), "eerder");
     EXPECT_TRUE(QFile::exists(file("nieuw.TXT")));
+}
+
+TEST_F(Import, AFileIsReadInItsOwnEncodingOrRefusedWithAWord) {
+    const Window window = openImport();
+    const auto importFile = [&](const QByteArray& content) {
+        writeFile(file("nieuw.txt"), content);
+        ui.expectFile(file("nieuw.txt"));
+        window.click("CmdButton_2");
+    };
+    const QString text = form("|dhr.|Zoë|Bos");
+    importFile(QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom)(text));
+    EXPECT_EQ(window.text("TxtInlees_1") + " " + window.text("TxtInlees_3"), "Zoë Bos");
+
+    ui.expectPlainMessage("Het bestand " + file("nieuw.txt") +
+                          " kan niet worden gelezen: het bevat geen tekst, of tekst in een onbekende codering");
+    importFile(QStringEncoder(QStringConverter::Utf16LE)(text));
+    EXPECT_EQ(window.text("TxtInput") + window.text("TxtInlees_3"), "");
+
+    ui.expectPlainMessage("Het bestand " + file("nieuw.txt") +
+                          " is met 1,5 MB te groot om in te lezen. De gegevens van één persoon of firma beslaan maar "
+                          "enkele regels: kies het tekstbestand met die gegevens");
+    importFile(text.toUtf8() + QByteArray(3 << 19, '\n'));
+    EXPECT_EQ(window.text("TxtInput") + window.text("TxtInlees_3"), "");
 }
 
 TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {

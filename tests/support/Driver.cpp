@@ -256,17 +256,29 @@ bool Driver::isOpen(const QString& name) const {
 }
 
 void Driver::expectMessage(const QString& text, Answer answer) {
+    expectMessage(text, [answer](QMessageBox& box) {
+        constexpr std::array Buttons{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        auto* control = box.button(Buttons.at(size_t(answer)));
+        if (!control) fail("no such answer to " + describeDialog(box));
+        control->click();
+    });
+}
+
+void Driver::expectPlainMessage(const QString& text) {
+    expectMessage(text, [text](QMessageBox& box) {
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(box.windowTitle(), QApplication::applicationName());
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+void Driver::expectMessage(const QString& text, std::function<void(QMessageBox&)> work) {
     const auto matches = [text](QDialog& dialog) {
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
         return box && box->text().contains(text);
     };
-    expected_.push_back(
-        {"message: " + text, matches, [answer](QDialog& dialog) {
-             constexpr std::array Buttons{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-             auto* control = static_cast<QMessageBox&>(dialog).button(Buttons.at(size_t(answer)));
-             if (!control) fail("no such answer to " + describeDialog(dialog));
-             control->click();
-         }});
+    expected_.push_back({"message: " + text, matches,
+                         [work = std::move(work)](QDialog& dialog) { work(static_cast<QMessageBox&>(dialog)); }});
 }
 
 void Driver::expectDialog(const QString& name, std::function<void(Window)> work) {

@@ -86,6 +86,11 @@ public:
 
     /// A message box whose text holds `text`.
     void expectMessage(const QString& text, Answer answer = Answer::Ok);
+    /// A message box that says `text` and no more: a refusal, without the words around an unexpected failure.
+    void expectPlainMessage(const QString& text);
+    /// A message box whose text holds `text`, answered by `work`, which can first do what the program might do while
+    /// the box is open.
+    void expectMessage(const QString& text, std::function<void(QMessageBox&)> work);
     /// A modal window or pop-up, which `work` must close.
     void expectDialog(const QString& name, std::function<void(Window)> work);
     /// A text prompt whose label holds `prompt`; no answer cancels.

@@ -126,8 +126,9 @@ AppointmentNr saveAppointment(Database& db, const Appointment& appointment) {
         return appointment.number;
     } catch (const DatabaseError& error) {
         if (!error.isDuplicate()) throw;
-        throw Error("Deze client heeft al een afspraak op deze datum en tijd. U dient datum of tijd aan te passen daar "
-                    "voordat u kunt bewaren!");
+        throw InputError(
+            "Deze client heeft al een afspraak op deze datum en tijd. U dient datum of tijd aan te passen daar "
+            "voordat u kunt bewaren!");
     }
 }
 

@@ -35,8 +35,9 @@ InvoiceLine productLine(const Appointment& appointment, const Row& product) {
 InvoiceLine placeholderLine(const Appointment& appointment, const RowSet& products) {
     const auto standard = std::ranges::find_if(products, [](const Row& row) { return row["Standaard"].toBool(); });
     if (standard == products.end()) {
-        throw Error("Bij één of meerdere afspraken ontbreekt een bestaande productcode en er is geen standaardproduct. "
-                    "Kies bij de afspraak een product of wijs in de functie Stamgegevens een standaardproduct aan");
+        throw InputError(
+            "Bij één of meerdere afspraken ontbreekt een bestaande productcode en er is geen standaardproduct. "
+            "Kies bij de afspraak een product of wijs in de functie Stamgegevens een standaardproduct aan");
     }
     return {.product = (*standard)["Productcode"].toString(),
             .description = PlaceholderLineText,
@@ -54,7 +55,7 @@ RowSet invoiceCandidates(Context& context, RelationNr relation) {
 
 CollectiveInvoice addCollectiveInvoice(Context& context, RelationNr relation,
                                        const std::vector<CollectiveLine>& lines) {
-    if (lines.empty()) throw Error("Er zijn geen afspraken om te factureren");
+    if (lines.empty()) throw InputError("Er zijn geen afspraken om te factureren");
     Database& db = context.gcnMain;
     std::vector<Appointment> appointments;
     appointments.reserve(lines.size());

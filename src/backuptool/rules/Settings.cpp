@@ -19,10 +19,10 @@ Settings::Settings(const Context& context)
     : context_(context),
       dirFrom_(read("dirfrom", context.gstrDataDir)),
       driveTarget_(read("DriveTarget", QDir::homePath())),
-      lastBackup_(bx::lastBackup(context, context.today())),
       subFolders_(read("Directory", "0").toInt() == 1) {
     // A drive letter from another system means nothing here.
     if (!QDir::isAbsolutePath(driveTarget_)) driveTarget_ = QDir::homePath();
+    readLastBackup();
     const int count = read("AantalFiles", "-1").toInt();
     for (int position = 0; position < count; ++position) {
         files_ << context.ReadIni("Backupfiles", fileKey(position), " ", AppFile::BackupTool);
@@ -60,6 +60,10 @@ void Settings::INIbijwerken(QStringList files) {
 void Settings::setDriveTarget(const QString& root) {
     driveTarget_ = root;
     if (isDrivePresent(root)) write("DriveTarget", root);
+}
+
+void Settings::readLastBackup() {
+    lastBackup_ = bx::lastBackup(context_, context_.today());
 }
 
 void Settings::noteBackup() {

@@ -23,6 +23,8 @@ public:
     /// Nothing when the stored date cannot be read.
     std::optional<QDate> lastBackup() const { return lastBackup_; }
     void noteBackup();
+    /// Takes the date from the file again, which a restore may have replaced.
+    void readLastBackup();
 
     /// Each file goes into a sub-folder named after its own folder.
     bool usesSubFolders() const { return subFolders_; }

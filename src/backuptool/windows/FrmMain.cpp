@@ -41,6 +41,10 @@ FrmMain::FrmMain(const Context& context, Mode mode)
     onClick(Cmd_Backup, this, &FrmMain::Cmd_Backup_Click);
     onClick(CmdRestore, wizard_, &RestoreWizard::open);
     on(wizard_, &RestoreWizard::openChanged, this, &FrmMain::subButtons);
+    on(wizard_, &RestoreWizard::restored, this, [this] {
+        settings_.readLastBackup();
+        RefreshStatus();
+    });
     on(drive_, &DrivePanel::usableChanged, this, &FrmMain::subButtons);
     on(drive_, &DrivePanel::folderRemoved, this, [this] {
         LblStatus->setText("Files verwijderd");

@@ -81,7 +81,7 @@ void RestoreWizard::subRestoreWizard(Step step) {
             next_->setFocus();
             MoveShape(title_, MarkerWidth);
             break;
-        case Step::Outcome: text_->setText(restoreSelected());
+        case Step::Outcome: text_->setText(restoreSelected()); emit restored();
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
 signals:
     void openChanged();
+    /// Files have been put back, among which may be the tool's own settings.
+    void restored();
 
 private:
     enum class Step { Closed, Introduction, ChooseFiles, ChooseFolder, Summary, Outcome };

@@ -16,10 +16,10 @@ AccountNr firstOfSeries(const RowSet& accounts, int digit, Among among) {
         const AccountNr number = account["RekeningNummer"].toInt();
         if (number / size == digit && (among == Among::All || account["standaard"].toBool())) return number;
     }
-    throw Error(QString("Er is geen actuele %1 van %2 tot en met %3. Vul het rekeningschema aan bij Onderhoud")
-                    .arg(among == Among::All ? "rekening" : "standaardrekening")
-                    .arg(digit * size)
-                    .arg((digit + 1) * size - 1));
+    throw InputError(QString("Er is geen actuele %1 van %2 tot en met %3. Vul het rekeningschema aan bij Onderhoud")
+                         .arg(among == Among::All ? "rekening" : "standaardrekening")
+                         .arg(digit * size)
+                         .arg((digit + 1) * size - 1));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ BookingChart BookingChart::read(Context& context) {
     chart.revenue = firstOfSeries(chart.accounts, 8, Among::Standard);
 
     const auto sales = GetJournal(db, DagboekType::Sales);
-    if (!sales) throw Error("Er is geen actueel verkoopdagboek. Vul de dagboeken aan bij Onderhoud");
+    if (!sales) throw InputError("Er is geen actueel verkoopdagboek. Vul de dagboeken aan bij Onderhoud");
     chart.debtors = sales->account;
 
     chart.vatCodes = currentVatCodes(db);

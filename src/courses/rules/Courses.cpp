@@ -8,9 +8,9 @@ constexpr int OverviewScreen = 1000;
 
 void requirePeriod(const Course& course) {
     if (!repeats(course.method)) return;
-    if (course.months < 1) throw Error("De periode moet ten minste 1 maand zijn");
+    if (course.months < 1) throw InputError("De periode moet ten minste 1 maand zijn");
     if (course.method == InvoiceMethod::FixedDate && !course.nextInvoice.isValid()) {
-        throw Error("Kies de eerstvolgende factuurdatum");
+        throw InputError("Kies de eerstvolgende factuurdatum");
     }
 }
 

@@ -106,9 +106,9 @@ void removeEnrolment(Database& db, CourseNr course, RelationNr relation) {
     db.execute("DELETE FROM Tbl_ProjectCourseRel WHERE pcrProject = ? AND pcrRelation = ?", course, relation);
 }
 
-void shiftInvoiceDates(Database& db, CourseNr course, int days) {
-    constexpr int Century = 36'525;
-    if (std::abs(days) > Century) throw Error("Zo ver kan de factuurdatum niet worden verschoven");
+void shiftInvoiceDates(Database& db, CourseNr course, qint64 days) {
+    constexpr qint64 Century = 36'525;
+    if (std::abs(days) > Century) throw InputError("Zo ver kan de factuurdatum niet worden verschoven");
     db.execute("UPDATE Tbl_ProjectCourseRel SET pcrNextInvcoice = date(pcrNextInvcoice, ? || ' days') WHERE pcrProject "
                "= ? AND pcrActive",
                days, course);

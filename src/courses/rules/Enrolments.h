@@ -37,7 +37,7 @@ void enrol(Database& db, CourseNr course, Role role, const EnrolmentTerms& terms
 void changeEnrolment(Database& db, CourseNr course, RelationNr relation, const EnrolmentTerms& terms);
 void removeEnrolment(Database& db, CourseNr course, RelationNr relation);
 /// Moves the next invoice date of every active enrolment.
-void shiftInvoiceDates(Database& db, CourseNr course, int days);
+void shiftInvoiceDates(Database& db, CourseNr course, qint64 days);
 
 /// The mail addresses of everybody who is or was enrolled in that role.
 QStringList enrolledMailAddresses(Database& db, CourseNr course, Role role);

@@ -89,7 +89,7 @@ void InvoicingTab::CmdAdjustInvoice_Click() {
     const std::optional<Decimal> days = entry->typedValue();
     if (!days || !days->isWhole())
         return warn(this, "Voer een geheel aantal dagen in. De factuurdatums zijn niet aangepast");
-    shiftInvoiceDates(context_.gcnMain, course_().number, Value(*days).toInt());
+    shiftInvoiceDates(context_.gcnMain, course_().number, days->toLong());
     emit datesShifted();
     LblInvWarning->setText(QString(40, u' ') + "Factuurdatums aangepast met " + formatNumber(*days) + " dagen");
 }

@@ -149,9 +149,10 @@ void ProjectFields::warnOfNoDoctor() {
 
 const Row* ProjectFields::linkedDoctor() const {
     if (doctor_->current() || doctor_->key().toInt() == 0) return doctor_->current();
-    throw Error("Deze " + words_.contact +
-                " heeft geen koppeling met deze relatie, voeg deze toe als gekoppeld adres, ga weer terug naar de " +
-                words_.card() + " en selecteer deze in het betreffende veld");
+    throw InputError(
+        "Deze " + words_.contact +
+        " heeft geen koppeling met deze relatie, voeg deze toe als gekoppeld adres, ga weer terug naar de " +
+        words_.card() + " en selecteer deze in het betreffende veld");
 }
 
 void ProjectFields::showDoctorAddress() {

@@ -23,7 +23,7 @@ UnbalancedInvoices bookCounterInvoice(Context& context, InvoiceNr invoice, RunNr
     Database& db = context.gcnMain;
     Transaction transaction(db);
     const std::optional<Journal> paidInto = GetJournal(db, journal);
-    if (!paidInto) throw Error("Kies het dagboek waarin de baliefactuur wordt geboekt");
+    if (!paidInto) throw InputError("Kies het dagboek waarin de baliefactuur wordt geboekt");
     UnbalancedInvoices unbalanced = SubBookRun(context, run, *paidInto, "Balie factuur");
     db.execute("UPDATE Tbl_FactuurKop SET Statusnr = ?, facBetaaldBedrag = TotaalBedrag WHERE Factuurnummer = ?",
                InvoiceStatus::Closed, invoice);

@@ -11,7 +11,7 @@ namespace {
 
 Row existingCard(Database& db, RelationNr relation) {
     const std::optional<Row> card = readCard(db, relation);
-    if (!card) throw Error("Kies eerst de relatie voor wie de factuur is");
+    if (!card) throw InputError("Kies eerst de relatie voor wie de factuur is");
     return *card;
 }
 

@@ -23,7 +23,7 @@ FrmGenererenBalie::FrmGenererenBalie(Context& context, QWidget* parent, InvoiceN
     DataList1->horizontalHeader()->hide();
     DataList1->setRows(currentJournals(context_.gcnMain, {DagboekType::Financial}));
     if (DataList1->rowCount() == 0) {
-        throw Error(
+        throw InputError(
             "Er bestaat geen (courant) dagboek voor kas of bank. Maak deze aan in de stamgegevens met type 'F'");
     }
     DataList1->setCurrentRow(0);

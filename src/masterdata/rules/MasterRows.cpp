@@ -15,11 +15,12 @@ void writeRow(Database& db, const Screen& screen, const RowChange& change) {
         }
     } catch (const DatabaseError& error) {
         if (!error.isDuplicate()) throw;
-        throw Error("De ingevoerde gegevens kunnen nog niet opgeslagen worden omdat er dubbele waarden is ingevoerd in "
-                    "het sleutelveld " +
-                    screen.firstVisibleField().caption +
-                    " (het grijze veld).\n\nHet kan zijn dat u de waarde niet in de lijst ziet, het betreft dan een "
-                    "verborgen systeemwaarde (vaak is dit de waarde 0)");
+        throw InputError(
+            "De ingevoerde gegevens kunnen nog niet opgeslagen worden omdat er dubbele waarden is ingevoerd in "
+            "het sleutelveld " +
+            screen.firstVisibleField().caption +
+            " (het grijze veld).\n\nHet kan zijn dat u de waarde niet in de lijst ziet, het betreft dan een "
+            "verborgen systeemwaarde (vaak is dit de waarde 0)");
     }
 }
 

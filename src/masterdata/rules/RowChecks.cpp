@@ -15,14 +15,14 @@ void requireValues(const Screen& screen, const Row& row) {
         const Value& value = row[field.column];
         const bool isNumber = field.kind == FieldKind::Number;
         if ((isNumber || field.column == screen.keyColumn()) && value.toString().trimmed().isEmpty()) {
-            throw Error(
+            throw InputError(
                 "De ingevoerde gegevens kunnen nog niet opgeslagen worden omdat een veld is leeggelaten terwijl "
                 "dit wel gevuld moet zijn. het veld in kwestie wordt in onderstaande foutmelding aangegeven: "
                 "\n\nHet veld '" +
                 field.caption + "' is leeg");
         }
         if (isNumber && field.whole && !value.toDecimal().isWhole()) {
-            throw Error("Vul in het veld '" + field.caption + "' een geheel getal in");
+            throw InputError("Vul in het veld '" + field.caption + "' een geheel getal in");
         }
     }
 }

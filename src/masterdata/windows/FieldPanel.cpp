@@ -53,13 +53,14 @@ FieldPanel::Box FieldPanel::makeBox(const ScreenField& field, const QString& nam
     if (field.kind == FieldKind::Memo) {
         auto* memo = new MemoBox(name, 4);
         on(memo, &MemoBox::edited, this, &FieldPanel::touch);
-        return {field.column, memo, [=](const Value& value) { memo->setText(value.toString()); },
-                [memo, limit = field.maxLength, caption = field.caption] {
-                    if (limit > 0 && memo->text().size() > limit) {
-                        throw Error(QString("In het veld '%1' passen hoogstens %2 tekens").arg(caption).arg(limit));
-                    }
-                    return Value(memo->text());
-                }};
+        return {
+            field.column, memo, [=](const Value& value) { memo->setText(value.toString()); },
+            [memo, limit = field.maxLength, caption = field.caption] {
+                if (limit > 0 && memo->text().size() > limit) {
+                    throw InputError(QString("In het veld '%1' passen hoogstens %2 tekens").arg(caption).arg(limit));
+                }
+                return Value(memo->text());
+            }};
     }
     if (field.kind == FieldKind::Number) {
         auto* number = new NumberBox(name, formatOf(field));

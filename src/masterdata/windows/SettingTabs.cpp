@@ -162,7 +162,7 @@ void MiscellaneousTab::showColor(QColor color) {
 void MiscellaneousTab::chooseColor() {
     QColorDialog dialog(color_, this);
     dialog.setObjectName("CDialog1");
-    if (dialog.exec() == QDialog::Accepted) showColor(dialog.selectedColor());
+    if (execDialog(dialog) == QDialog::Accepted) showColor(dialog.selectedColor());
 }
 
 void MiscellaneousTab::Option2_Click(PrintPref preference) {

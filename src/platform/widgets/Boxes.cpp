@@ -54,7 +54,7 @@ Decimal NumberBox::value() {
     if (text().trimmed().isEmpty()) return 0;
     setFocus();
     selectAll();
-    throw Error("'" + text() + "' is geen geldig getal");
+    throw InputError("'" + text() + "' is geen geldig getal");
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {

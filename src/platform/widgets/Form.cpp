@@ -42,6 +42,37 @@ QAbstractButton* buttonWithAccessKey(const QWidget& form, const QKeyEvent& key) 
 
 }  // namespace
 
+/// While a dialog runs, the windows that hold it are not deleted; one that was to go meanwhile goes once the last of
+/// its dialogs has returned, and the handler that ran it has finished.
+class DialogRun {
+public:
+    explicit DialogRun(const QWidget& dialog) {
+        for (QWidget* widget = dialog.parentWidget(); widget; widget = widget->parentWidget()) {
+            if (auto* form = qobject_cast<Form*>(widget)) {
+                ++form->dialogs_;
+                holders_ << form;
+            }
+        }
+    }
+    ~DialogRun() {
+        for (const QPointer<Form>& form : holders_) {
+            // Posted rather than by deleteLater(), which newer versions of Qt ignore once it has been called.
+            if (form && --form->dialogs_ == 0 && std::exchange(form->deletePending_, false)) {
+                QCoreApplication::postEvent(form, new QDeferredDeleteEvent);
+            }
+        }
+    }
+    Q_DISABLE_COPY_MOVE(DialogRun)
+
+private:
+    QList<QPointer<Form>> holders_;
+};
+
+int execDialog(QDialog& dialog) {
+    const DialogRun running(dialog);
+    return dialog.exec();
+}
+
 Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -91,6 +122,7 @@ bool Form::finish(int result, CloseReason reason) {
 
 int Form::exec() {
     const QScopedValueRollback waiting(blocking_, true);
+    const DialogRun running(*this);
     return QDialog::exec();
 }
 
@@ -132,6 +164,14 @@ QSize Form::sizeHint() const {
     if (!preferredSize_.isValid()) return QDialog::sizeHint();
     const QSize frame(16, 48);
     return preferredSize_.boundedTo(screen()->availableSize() - frame).expandedTo(minimumSizeHint());
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && dialogs_ > 0) {
+        deletePending_ = true;
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -16,6 +16,9 @@ enum class CloseReason { User, Program };
 ///
 /// accept(), reject() and unload() close it for the program; the close box closes it for the user. Enter presses the
 /// focused or else the default button, and otherwise moves on like Tab. Escape presses the cancel button, if any.
+///
+/// deleteLater() waits while a dialog of the window's own runs (see execDialog()): that dialog lives on the stack of a
+/// handler, and would otherwise go with its parent first and be deleted a second time when the handler returns.
 class Form : public QDialog {
     Q_OBJECT
 
@@ -59,12 +62,15 @@ protected:
     /// Sees each key before the focused control does; true keeps it.
     virtual bool Form_KeyDown(const QKeyEvent&) { return false; }
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class DialogRun;
+
     bool finish(int result, CloseReason reason);
     bool previewKey(const QKeyEvent& key);
     void followFocus(QWidget* control);
@@ -76,7 +82,12 @@ private:
     bool open_ = false;
     bool closing_ = false;
     bool blocking_ = false;
+    int dialogs_ = 0;             // that run over the window
+    bool deletePending_ = false;  // asked for while they ran
 };
+
+/// exec() for a dialog that is not a Form. Until it returns, no window that holds it is deleted.
+int execDialog(QDialog& dialog);
 
 /// A guarded rule for when the focus moves from the box to another control of its window, or a button is about to
 /// act. Dialogs, pop-ups and other programs that take the focus do not count.

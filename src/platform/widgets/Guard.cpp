@@ -33,13 +33,17 @@ private:
 bool guarded(QObject* owner, const std::function<void()>& handler, const Trap& trap) {
     const QPointer<QWidget> window = qobject_cast<QWidget*>(owner);
     QString failure;
+    QString title;
     try {
         handler();
         return true;
+    } catch (const InputError& refusal) {
+        failure = describe(refusal);
     } catch (const std::exception& error) {
         failure = trap.before + describe(error) + trap.after;
+        title = trap.title;
     }
-    warn(window, failure, trap.title);
+    warn(window, failure, title);
     return false;
 }
 

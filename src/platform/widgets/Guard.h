@@ -22,7 +22,7 @@ struct Trap {
     QString title;
 };
 
-/// Runs a handler and shows its failure, once.
+/// Runs a handler and shows its failure, once: an InputError as it is, anything else in the words of the trap.
 /// Returns whether the handler got to its end.
 bool guarded(QObject* owner, const std::function<void()>& handler, const Trap& trap = {});
 

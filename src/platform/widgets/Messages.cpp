@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "platform/widgets/Form.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -18,7 +19,7 @@ namespace {
 int execWithArrow(QDialog& dialog) {
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int result = dialog.exec();
+    const int result = execDialog(dialog);
     if (busy) QApplication::restoreOverrideCursor();
     return result;
 }

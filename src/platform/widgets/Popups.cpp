@@ -31,7 +31,7 @@ public:
         place.moveRight(std::min(place.right(), screen.right()));
         place.moveTop(std::max(place.top(), screen.top()));
         setGeometry(place);
-        return exec() == Accepted;
+        return execDialog(*this) == Accepted;
     }
 
 private:

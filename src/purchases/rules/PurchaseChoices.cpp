@@ -36,7 +36,7 @@ RowSet purchaseAccounts(Database& db, AccountNr held) {
 AccountNr defaultPurchaseAccount(Database& db) {
     const Value account = db.scalar("SELECT min(RekeningNummer) FROM Tbl_Rekeningschema "
                                     "WHERE RekeningNummer > 0 AND Courant AND standaard AND Balans_VW = 'RR'");
-    if (account.isNull()) throw Error("Het rekeningschema heeft geen courante standaard resultaatrekening");
+    if (account.isNull()) throw InputError("Het rekeningschema heeft geen courante standaard resultaatrekening");
     return account.toInt();
 }
 

@@ -45,7 +45,7 @@ PurchaseHeader PurchaseHeaderPanel::header() {
     const QDate date = parseDate(date_->text());
     if (!date.isValid()) {
         date_->setFocus(Qt::TabFocusReason);
-        throw Error("'" + date_->text() + "' is geen geldige datum");
+        throw InputError("'" + date_->text() + "' is geen geldige datum");
     }
     return {.status = status(),
             .creditor = {creditor_, name_->text(), address_->text(), place_->text()},

@@ -5,6 +5,7 @@
 #include "relations/rules/Cards.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace bx {
 namespace {
@@ -131,10 +132,14 @@ QString unmarkedDelimiter(QString marked) {
     return marked.startsWith(u'>') ? marked.sliced(1) : marked;
 }
 
-std::vector<ImportLine> importLines(const QString& text, const QString& delimiter) {
+std::vector<ImportLine> importLines(QStringView text, const QString& delimiter, qsizetype limit) {
     std::vector<ImportLine> lines;
-    for (const QString& line : withLf(text).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList pieces = line.split(delimiter);
+    // A line ends at a carriage return, a line feed or both.
+    for (qsizetype start = 0, end = 0; start < text.size() && std::ssize(lines) < limit; start = end + 1) {
+        end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
+        if (end == start) continue;
+        const QStringList pieces = text.sliced(start, end - start).toString().split(delimiter);
         lines.push_back({pieces[0], pieces.size() > 1 ? std::optional(pieces[1]) : std::nullopt});
     }
     return lines;
@@ -143,7 +148,7 @@ std::vector<ImportLine> importLines(const QString& text, const QString& delimite
 ParsedImport parseImport(Database& db, const QString& text, const ImportDefinition& definition) {
     ParsedImport parsed;
     QStringList targets = definition.targets;
-    for (const ImportLine& line : importLines(text, definition.valueDelimiter)) {
+    for (const ImportLine& line : importLines(text, definition.valueDelimiter, targets.size())) {
         if (targets.isEmpty() || !parsed.problem.isEmpty()) break;
         bool isNumber = false;
         const int target = targets.takeFirst().toInt(&isNumber);
@@ -162,6 +167,22 @@ ParsedImport parseImport(Database& db, const QString& text, const ImportDefiniti
     }
     if (parsed.problem.isEmpty()) parsed.problem = birthDateProblem(parsed.card);
     return parsed;
+}
+
+QString readImportFile(const QString& path) {
+    if (const qint64 size = QFileInfo(path).size(); size > MaxImportFileSize) {
+        throw InputError(QString("Het bestand %1 is met %2 te groot om in te lezen. De gegevens van één persoon of "
+                                 "firma beslaan maar enkele regels: kies het tekstbestand met die gegevens")
+                             .arg(QDir::toNativeSeparators(path),
+                                  QLocale().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat)));
+    }
+    QString text = decodeText(readFile(path));
+    // No text holds a null character; UTF-16 without its byte-order mark holds one in every other place.
+    if (text.contains(QChar(u'\0'))) {
+        throw InputError("Het bestand " + QDir::toNativeSeparators(path) +
+                         " kan niet worden gelezen: het bevat geen tekst, of tekst in een onbekende codering");
+    }
+    return text;
 }
 
 void writeImportWorkFile(const Context& context, const QString& text) {

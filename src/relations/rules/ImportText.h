@@ -3,6 +3,7 @@
 #include "core/Context.h"
 
 #include <array>
+#include <limits>
 
 // A text that describes one person or firm, as lines of a label, a delimiter and a value. The position of a line, not
 // its label, decides which field it fills.
@@ -69,8 +70,9 @@ struct ImportLine {
     QString label;
     std::optional<QString> value;  ///< up to a second delimiter; nothing when the line has none at all
 };
-/// The lines that are not empty.
-std::vector<ImportLine> importLines(const QString& text, const QString& delimiter);
+/// The lines that are not empty, up to `limit` of them; the rest of the text is not looked at.
+std::vector<ImportLine> importLines(QStringView text, const QString& delimiter,
+                                    qsizetype limit = std::numeric_limits<qsizetype>::max());
 
 struct ParsedImport {
     ImportedCard card;
@@ -78,6 +80,11 @@ struct ParsedImport {
     QString problem;  ///< why the text was not read to its end
 };
 ParsedImport parseImport(Database& db, const QString& text, const ImportDefinition& definition);
+
+/// The data of one person or firm fill a few lines; a file this large is something else.
+inline constexpr qint64 MaxImportFileSize = 1 << 20;
+/// The text of a file to import. Refuses one that is too large before it is read, and one that holds no text.
+QString readImportFile(const QString& path);
 
 /// Keeps the text in Inlees.txt, in the data directory.
 void writeImportWorkFile(const Context& context, const QString& text);

@@ -108,8 +108,8 @@ void FrmReadText::subOpenFile() {
         OpenFileDialog(this, "Open tekstfile", "Tekst bestanden (*.txt *.TXT *.csv *.CSV);;Alle bestanden (*)", folder);
     if (!chosen.isEmpty()) {
         context_.WriteIni("Import", "StandardDir", folder);
-        TxtInput->setText(decodeText(readFile(chosen)));
-        file_ = chosen;
+        // A refused file leaves the input empty, as a cancelled choice does.
+        if (guarded(this, [&] { TxtInput->setText(readImportFile(chosen)); })) file_ = chosen;
     }
     process();
 }

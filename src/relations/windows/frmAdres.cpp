@@ -112,7 +112,7 @@ bool frmAdres::Form_QueryUnload(CloseReason) {
 // Showing a card
 
 void frmAdres::setFilter(AddressFilter filter) {
-    if (!storeCard()) throw Error("De kaart die u bewerkt is nog niet opgeslagen.");
+    if (!storeCard()) throw InputError("De kaart die u bewerkt is nog niet opgeslagen.");
     list_.load(filter);
     setWindowTitle(captionFor(filter));
     if (isEditing() && list_.size() == 0) SetFields(false);

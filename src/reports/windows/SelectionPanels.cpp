@@ -44,7 +44,7 @@ void PeriodPanel::addTo(ReportSelection& selection) const {
         return DataCombo1[end]->currentText() + " " + QString::number(TxtYear[end]->value());
     };
     if (month(1) < month(0))
-        throw Error("De periode eindigt voordat zij begint. Kies een latere maand bij 't/m maand'");
+        throw InputError("De periode eindigt voordat zij begint. Kies een latere maand bij 't/m maand'");
     selection.period = {month(0), month(1)};
     selection.texts.Selection1 = text(0) + " t/m " + text(1);
 }
@@ -108,7 +108,7 @@ std::optional<RelationNr> CardPanel::card() const {
     if (!tick_->isChecked()) return std::nullopt;
     if (list_->current()) return list_->key().toInt();
     list_->setFocus();
-    throw Error("Kies een naam uit de lijst of zet het vinkje bij '" + tick_->text().remove(u'&') + "' uit");
+    throw InputError("Kies een naam uit de lijst of zet het vinkje bij '" + tick_->text().remove(u'&') + "' uit");
 }
 
 void CardPanel::showCard() {

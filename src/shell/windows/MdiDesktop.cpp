@@ -132,14 +132,14 @@ void MdiDesktop::forget(Form* form) {
     forms_.removeOne(form);
     filling_.removeOne(form);
     std::erase_if(panels_, [form](const auto& panel) { return panel.second == form; });
-    QWidget* outermost = form;
     if (QMdiSubWindow* frame = frameOf(form)) {
         frame->hide();
         window_.area->removeSubWindow(frame);
         frame->setParent(&window_);
-        outermost = frame;
+        // The window knows when it can go, which is not while a dialog of its own runs.
+        connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
     }
-    outermost->deleteLater();
+    form->deleteLater();
 
     if (form != card_) return;
     card_ = nullptr;
