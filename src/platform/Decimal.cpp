@@ -17,8 +17,9 @@ constexpr qint64 powerOfTen(int exponent) {
     return power;
 }
 
+// Only the numbers that a user typed, or what they make together, grow this large: theirs to put right.
 [[noreturn]] void overflow() {
-    throw Error("Het getal is te groot");
+    throw InputError("Het getal is te groot");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ int order(const T& a, const T& b) {
 
 int Value::toInt() const {
     const qint64 whole = toLong();
-    if (!std::in_range<int>(whole)) throw Error("Het getal is te groot");
+    if (!std::in_range<int>(whole)) throw InputError("Het getal is te groot");
     return static_cast<int>(whole);
 }
 

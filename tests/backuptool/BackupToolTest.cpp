@@ -147,13 +147,23 @@ TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
     EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
 }
 
-TEST_F(BackupTool, ARestoredSettingsFileShowsItsOwnDate) {
+TEST_F(BackupTool, ARestoredSettingsFileShowsItsOwnDateAndFiles) {
     const Window window = startTool();
+    const QString before = window.text("LblStatus");
     backUp(window, "succesvol");
     EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 10-mrt-2025 (Vandaag)");
+    addFile(window, "later.txt", "na de backup");
+    EXPECT_NE(window.text("LblStatus"), before);
+
     window.click("CmdRestore");
-    EXPECT_EQ(restore(window, Day), "Het terugzetten van de bestanden is gereed. \n");
+    // The file added after the backup is not in it, and stays marked until the wizard closes.
+    EXPECT_THAT(restore(window, Day).toStdString(), testing::HasSubstr("Niet alle files zijn gevonden!"));
     EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 01-jan-2000 (9200 dagen geleden)");
+    window.click("CmdWizRestore_2");
+    EXPECT_EQ(window.text("LblStatus"), before);
+    // The next change starts from the restored list, not from the one before the restore.
+    addFile(window, "daarna.txt", "");
+    EXPECT_THAT(backup::Settings(toolContext).files(), testing::Not(testing::Contains(file("later.txt"))));
 }
 
 TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {

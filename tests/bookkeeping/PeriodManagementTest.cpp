@@ -191,6 +191,13 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
     open();
     choose(2);
     next(2);
+    // The books are as they were, so the failure is not called fatal.
+    const auto expectUndone = [this](const QString& text) {
+        ui.expectMessage(text, [](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), "Fout");
+            box.button(QMessageBox::Ok)->click();
+        });
+    };
     for (const auto& [statement, step] : {
              std::pair{"INSERT ON Tbl_FinGrootboek", "Uitvoeren journaalposten"},
              {"INSERT ON xTbl_FactuurKop", "Verplaats Factuurkop"},
@@ -205,9 +212,8 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
         SCOPED_TRACE(step);
         failOn(statement);
         ui.expectMessage("Definitief afsluiten", Answer::Yes);
-        ui.expectMessage(
-            QString("volgende stap: 5 ") + step +
-            "\n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren. U kunt gewoon verder werken.");
+        expectUndone(QString("volgende stap: 5 ") + step +
+                     "\n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren. U kunt gewoon verder werken.");
         next();
         stopFailing();
         EXPECT_EQ(books(), before);
@@ -218,7 +224,7 @@ TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
     // Nor does a failure of the check that comes first.
     db.execute("ALTER TABLE xTbl_FinDagBoeking RENAME TO Weg");
     ui.expectMessage("Definitief afsluiten", Answer::Yes);
-    ui.expectMessage("volgende stap: 5 \n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren");
+    expectUndone("volgende stap: 5 \n\nHet jaar is niet afgesloten en de boeken zijn zoals ze waren");
     next();
     db.execute("ALTER TABLE Weg RENAME TO xTbl_FinDagBoeking");
     EXPECT_EQ(books(), before);
@@ -278,7 +284,7 @@ TEST_F(PeriodManagement, TickedClosedProjectsAreArchivedWithTheirAppointments) {
     next();
     EXPECT_TRUE(text().startsWith("Er staan geen afgesloten projecten"));
     EXPECT_EQ(wizard.focused(), "CmdSteps_2");
-    wizard.snapshot("period-nothing-to-unlock");
+    wizard.snapshot("period-no-closed-projects");
     back();
     pickDay({2025, 2, 28});
     next();

@@ -311,6 +311,26 @@ TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
     EXPECT_EQ(lines("Productcode, BTW, fadBTWcode").last(), "CURSUS|12|midden");
 }
 
+TEST_F(InvoiceCard, TheBillingListsNameTheCardsAsFirstNameAndInfix) {
+    const QString own = QString::number(client), other = QString::number(payer);
+    const std::vector<std::pair<QString, QStringList>> lists{
+        // The relation itself, from the card, with a comma; and every card, the blank of a missing part kept.
+        {"CmdShowListFactAdres_0", {"Jansen|Piet, |Dorpsstraat 1|1234 AB|Zeist|" + own}},
+        {"CmdShowListFactAdres_1",
+         {"Jansen|Piet |Dorpsstraat 1|1234 AB|Zeist|" + own, "Zorgfonds| |Dorpsstraat 1|1234 AB|Zeist|" + other}},
+    };
+    onInvoice(proposal(), [&](Window card) {
+        for (const auto& [button, expected] : lists) {
+            ui.expectDialog("ListView2", [&](const Window& list) {
+                EXPECT_THAT(list.rows("ListView2"), testing::ElementsAreArray(expected)) << button.toStdString();
+                list.close();
+            });
+            card.click(button);
+        }
+        card.click("cmdCancel");
+    });
+}
+
 TEST_F(InvoiceCard, HeaderChangesWaitForOkOrAMoveAndOnlyTouchTheirOwnColumns) {
     ASSERT_TRUE(addLink(db, {payer, client, linkKinds(db).first()}));
     const InvoiceNr invoice = proposal();

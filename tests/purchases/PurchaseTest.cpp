@@ -219,6 +219,13 @@ TEST_F(Purchases, ARefusedOrFailedLineStaysOpen) {
     ui.expectPlainMessage("Het getal is te groot");
     card.click("CmdOKdet");
     EXPECT_EQ(count("Tbl_InkoopDetail"), 1);
+    // Each below the limit, but together more than any amount can hold.
+    card.type("txtDetFields_1", "999999");
+    card.type("txtDetFields_2", "999999");
+    ui.expectPlainMessage("Het getal is te groot");
+    card.click("CmdOKdet");
+    EXPECT_EQ(count("Tbl_InkoopDetail"), 1);
+    card.type("txtDetFields_2", "20");
 
     card.type("txtDetFields_1", "2");
     failOn("UPDATE ON Tbl_InkoopKop");

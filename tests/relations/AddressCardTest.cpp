@@ -115,6 +115,22 @@ TEST_F(Card, UnloadedUnderItsOwnQuestionItGoesWhenTheQuestionHasBeenAnswered) {
     EXPECT_THAT(rows("SELECT ADRES FROM Tbl_ADRES WHERE adresnummer = 2"), ElementsAre("Dorpsstraat 1"));
 }
 
+TEST_F(Card, ClosedWithTheProgramUnderItsOwnQuestionItGoesOnceTheQuestionHasBeenAnswered) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    card.type(Street, "");
+    ui.expectMessage("Wilt u deze velden invullen", [this](QMessageBox& question) {
+        ui.expectMessage("Wilt u de wijzigingen in deze kaart bewaren?", Answer::No);
+        desktop().window().action("MoSluiten")->trigger();
+        EXPECT_TRUE(ended);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        question.button(QMessageBox::No)->click();
+    });
+    card.press(Qt::Key_PageDown);
+    EXPECT_FALSE(card.isOpen());
+    EXPECT_THAT(rows("SELECT ADRES FROM Tbl_ADRES WHERE adresnummer = 2"), ElementsAre("Dorpsstraat 1"));
+}
+
 TEST_F(Card, MarkedForDeletionItLeavesTheCurrentCards) {
     const Window card = openCard();
     card.click("cmdEdit");

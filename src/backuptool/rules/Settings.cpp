@@ -15,17 +15,20 @@ QString fileKey(qsizetype position) {
 
 }  // namespace
 
-Settings::Settings(const Context& context)
-    : context_(context),
-      dirFrom_(read("dirfrom", context.gstrDataDir)),
-      driveTarget_(read("DriveTarget", QDir::homePath())),
-      subFolders_(read("Directory", "0").toInt() == 1) {
+Settings::Settings(const Context& context) : context_(context), driveTarget_(read("DriveTarget", QDir::homePath())) {
     // A drive letter from another system means nothing here.
     if (!QDir::isAbsolutePath(driveTarget_)) driveTarget_ = QDir::homePath();
+    readAgain();
+}
+
+void Settings::readAgain() {
+    dirFrom_ = read("dirfrom", context_.gstrDataDir);
+    subFolders_ = read("Directory", "0").toInt() == 1;
     readLastBackup();
+    files_.clear();
     const int count = read("AantalFiles", "-1").toInt();
     for (int position = 0; position < count; ++position) {
-        files_ << context.ReadIni("Backupfiles", fileKey(position), " ", AppFile::BackupTool);
+        files_ << context_.ReadIni("Backupfiles", fileKey(position), " ", AppFile::BackupTool);
     }
 }
 

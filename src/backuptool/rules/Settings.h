@@ -25,6 +25,8 @@ public:
     void noteBackup();
     /// Takes the date from the file again, which a restore may have replaced.
     void readLastBackup();
+    /// Takes all but the drive from the file again, after a restore: the drive stays the one in use.
+    void readAgain();
 
     /// Each file goes into a sub-folder named after its own folder.
     bool usesSubFolders() const { return subFolders_; }
@@ -39,7 +41,7 @@ private:
     QString dirFrom_;
     QString driveTarget_;
     std::optional<QDate> lastBackup_;
-    bool subFolders_;
+    bool subFolders_ = false;
 };
 
 }  // namespace bx::backup

@@ -42,8 +42,16 @@ FrmMain::FrmMain(const Context& context, Mode mode)
     onClick(CmdVerwijder, this, &FrmMain::CmdVerwijder_Click);
     onClick(Cmd_Backup, this, &FrmMain::Cmd_Backup_Click);
     onClick(CmdRestore, wizard_, &RestoreWizard::open);
-    on(wizard_, &RestoreWizard::openChanged, this, &FrmMain::subButtons);
+    on(wizard_, &RestoreWizard::openChanged, this, [this] {
+        subButtons();
+        // While the wizard is open its list marks the files that were not found, so the restored list waits.
+        if (!wizard_->isOpen() && std::exchange(restored_, false)) {
+            settings_.readAgain();
+            showFiles();
+        }
+    });
     on(wizard_, &RestoreWizard::restored, this, [this] {
+        restored_ = true;
         settings_.readLastBackup();
         RefreshStatus();
     });

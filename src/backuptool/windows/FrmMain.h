@@ -30,6 +30,7 @@ private:
 
     const Context& context_;
     Settings settings_;
+    bool restored_ = false;  ///< files were put back while the wizard was open
 
     QListWidget* LstSelectedFiles = named("LstSelectedFiles", new QListWidget);
     QPushButton* CmdSelectFiles = button("CmdSelectFiles", "Voeg bestand toe aan lijst");

@@ -61,7 +61,7 @@ QStringList linkKinds(Database& db) {
 
 RowSet linkCandidates(Database& db) {
     return db.select(
-        "SELECT ACHTERNAAM, trim(ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '')) AS Naam, ADRES, POSTCODE, PLAATS, "
+        "SELECT ACHTERNAAM, ifnull(VOORNAAM, '') || ' ' || ifnull(VOEG, '') AS Naam, ADRES, POSTCODE, PLAATS, "
         "adresnummer FROM Tbl_ADRES ORDER BY name_key(ACHTERNAAM), adresnummer");
 }
 

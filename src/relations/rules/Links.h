@@ -28,7 +28,8 @@ Link linkIn(const Row& row);
 QString addressLine(const Row& card);
 
 QStringList linkKinds(Database& db);
-/// Every card, by surname: ACHTERNAAM, Naam, ADRES, POSTCODE, PLAATS and adresnummer.
+/// Every card, by surname: ACHTERNAAM, Naam (first name, a blank and infix, not trimmed), ADRES, POSTCODE, PLAATS and
+/// adresnummer.
 RowSet linkCandidates(Database& db);
 
 /// False when that link exists already.
