@@ -119,6 +119,7 @@ void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
     room->setWidget(content);
     content->setAutoFillBackground(false);
     content->installEventFilter(room);
+    page.installEventFilter(room);
     for (int count = scrolling(*outer); count > 0; --count) {
         const int share = outer->stretch(0);
         moveItem(outer->takeAt(0), share, *inner);
@@ -178,8 +179,9 @@ QSize ScrollRoom::minimumSizeHint() const {
 }
 
 bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {
-    // What the content needs has changed, so the window may fit it differently.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    // What the content or the rows below it need has changed, and with it the room that is left.
+    const bool relaid = watched == widget() || watched == parentWidget();
+    if (relaid && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }
 
