@@ -140,4 +140,87 @@ TEST_F(Widgets, MailLinksAreEncoded) {
     EXPECT_EQ(ui.openedLinks()[1].toEncoded(), "mailto:a@b.example?body=tekst");
 }
 
+/// Whether the control lies wholly within what its window shows.
+bool inView(const QWidget& control) {
+    const QWidget* window = control.window();
+    const QRect place(control.mapTo(window, QPoint()), control.size());
+    return control.isVisible() && window->rect().contains(place) &&
+           control.visibleRegion().boundingRect() == control.rect();
+}
+
+TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    for (const int boxes : {4, 60}) {
+        SCOPED_TRACE(boxes);
+        Form form("frmTall", "Hoog", nullptr);
+        QVBoxLayout* fields = column({});
+        for (int index = 0; index < boxes; ++index) fields->addWidget(textBox(element("Txt", index)));
+        QPushButton* ok = button("ok", "OK");
+        form.setLayout(column({grow(new MemoBox("memo")), fields, row({stretch(), ok})}));
+        form.show();
+        QCoreApplication::processEvents();
+        auto* last = form.findChild<QLineEdit*>(element("Txt", boxes - 1));
+
+        const bool tooTall = 60 * last->sizeHint().height() > screen.height();
+        ASSERT_TRUE(boxes == 4 || tooTall);
+        EXPECT_LE(form.frameGeometry().height(), screen.height());
+        EXPECT_TRUE(inView(*ok));
+        EXPECT_EQ(inView(*last), boxes == 4);
+        last->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(inView(*last));
+    }
+}
+
+TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
+    QWidget strip;
+    auto* amount = new NumberBox("TxtBoekBedrag", NumberFormat::Fixed);
+    auto* account = new PickList("cmbRekening");
+    strip.setLayout(row({grow(textBox("TxtOpmerking")), amount, account}));
+    account->setTexts({"1000 - Kas", "1300 - Debiteuren"});
+    account->setKey("1300 - Debiteuren");
+    amount->setValue(-123456.78_dec);
+    strip.show();
+    strip.resize(60, strip.height());
+    QCoreApplication::processEvents();
+
+    const QFontMetrics metrics(strip.font());
+    EXPECT_LT(strip.width(), 400);
+    EXPECT_GT(amount->width(), metrics.horizontalAdvance("-123456,78"));
+    EXPECT_GT(account->width(), metrics.horizontalAdvance("1300 - Debiteuren"));
+}
+
+TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
+    const QString name = "Vandenbroucke, M.E. van der";
+    const QString amount = "123456,78";
+    const QString posting = "1000: -1234,56";
+    RowSet rows({"naam", "leeg", "bedrag", "post"});
+    rows.append({name, Value(), 123456.78_dec, posting});
+    struct Case {
+        int width;
+        bool nameWhole;
+        bool emptyKeepsItsWidth;
+    };
+    // Room to spare; room only when the empty column yields; too little even for the texts.
+    for (const Case& fit : {Case{1100, true, true}, Case{520, true, false}, Case{150, false, false}}) {
+        SCOPED_TRACE(fit.width);
+        Grid grid("MSHFlexGrid1", {{"naam", "Naam", 60},
+                                   {"leeg", "Leeg", 400},
+                                   {.field = "bedrag", .caption = "Bedrag", .width = 30, .format = NumberFormat::Fixed},
+                                   {.field = "post", .caption = "GBrek1", .width = 40, .whole = true}});
+        grid.setRows(rows);
+        grid.resize(fit.width, 200);
+        grid.show();
+        QCoreApplication::processEvents();
+        const QFontMetrics metrics(grid.font());
+        ASSERT_EQ(grid.textAt(0, 2), amount);
+
+        EXPECT_GT(grid.columnWidth(2), metrics.horizontalAdvance(amount));
+        EXPECT_GT(grid.columnWidth(3), metrics.horizontalAdvance(posting));
+        EXPECT_EQ(grid.columnWidth(0) > metrics.horizontalAdvance(name), fit.nameWhole);
+        EXPECT_EQ(grid.columnWidth(1) >= 400, fit.emptyKeepsItsWidth);
+        EXPECT_GE(grid.columnWidth(1), metrics.horizontalAdvance("Leeg"));
+    }
+}
+
 }  // namespace bx::test

@@ -26,10 +26,12 @@ FrmMain::FrmMain(const Context& context, Mode mode)
         row({CmdSelectFiles, CmdVerwijder, stretch()}),
         row({TxtLastBackup, stretch(), Cmd_Backup, CmdRestore}),
         grow(drive_, 5),
-        wizard_,
     });
     content->setContentsMargins(16, 10, 16, 6);
-    setLayout(column({grow(content), statusBar()}));
+    // Below what scrolls on a small screen, so that its buttons stay in reach.
+    QVBoxLayout* wizard = column({wizard_});
+    wizard->setContentsMargins(16, 0, 16, 6);
+    setLayout(column({grow(content), wizard, statusBar()}));
     layout()->setContentsMargins({});
     layout()->setMenuBar(menus());
     setPreferredSize(720, 640);

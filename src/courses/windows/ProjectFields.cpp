@@ -7,6 +7,11 @@
 #include "relations/windows/frmAdreslabel.h"
 
 namespace bx {
+namespace {
+
+constexpr int NameLength = 32;
+
+}  // namespace
 
 ProjectFields::ProjectFields(Context& context, ProjectWords words) : context_(context), words_(std::move(words)) {
     Database& db = context.gcnMain;
@@ -29,6 +34,8 @@ ProjectFields::ProjectFields(Context& context, ProjectWords words) : context_(co
 }
 
 QLayout* ProjectFields::clientLayout() {
+    // Room for a long name with its initials and infix, before the other frames get theirs.
+    clientName_->setMinimumWidth(clientName_->fontMetrics().averageCharWidth() * NameLength);
     setLocked(number_, true);
     setLocked(client_, true);
     QPushButton* CmdUpdateClient = button("CmdUpdateClient", "Ververs");

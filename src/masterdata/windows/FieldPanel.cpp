@@ -3,6 +3,9 @@
 namespace bx {
 namespace {
 
+/// Between a field and the next.
+constexpr int FieldGap = 6;
+
 /// The control array of a kind of field; empty for a kind that has no control.
 QString arrayOf(FieldKind kind) {
     switch (kind) {
@@ -83,6 +86,8 @@ QWidget* FieldPanel::addField(const ScreenField& field, const QString& name) {
     QLabel* caption = label(element("Lbl", static_cast<int>(boxes_.size())), field.caption);
     QWidget* control = boxes_.emplace_back(makeBox(field, name)).control;
     control->setAccessibleName(field.caption);
+    // Names and descriptions keep their width when the panel is narrower than its fields: the window scrolls instead.
+    if (field.kind == FieldKind::Text || field.isList()) control->setMinimumWidth(std::max(field.width - FieldGap, 0));
     QVBoxLayout* stack = column({caption, control});
     if (field.kind == FieldKind::Number) caption->setAlignment(Qt::AlignRight);
     if (field.kind == FieldKind::Flag) {
@@ -99,7 +104,7 @@ QWidget* FieldPanel::addField(const ScreenField& field, const QString& name) {
     stack->setSpacing(4);
 
     QWidget* holder = panel({}, stack);
-    stack->setContentsMargins(0, 0, 6, 0);
+    stack->setContentsMargins(0, 0, FieldGap, 0);
     holder->setMaximumWidth(std::max(field.width, holder->minimumSizeHint().width()));
     return holder;
 }

@@ -10,6 +10,8 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -35,9 +37,23 @@ QChar DateKeyFilter(QChar typed) {
 NumberBox::NumberBox(const QString& name, NumberFormat format) : format_(format) {
     setObjectName(name);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, [this] { exact_.reset(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        exact_.reset();
+        updateGeometry();
+    });
     // This one comes first, and whoever listens to it must read the typed number.
     connect(this, &QLineEdit::textEdited, this, [this] { exact_.reset(); });
+}
+
+QSize NumberBox::minimumSizeHint() const {
+    // An amount is never cut: the box is at least as wide as what it shows.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins() + contentsMargins();
+    const QSize content(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2 * 2 + 1,
+                        fontMetrics().height());
+    const QSize shown = style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, this);
+    return QLineEdit::minimumSizeHint().expandedTo({shown.width(), 0});
 }
 
 void NumberBox::setValue(const Value& value) {
@@ -181,6 +197,16 @@ PickList::PickList(const QString& name) {
     connect(this, &QComboBox::activated, this, [this] {
         if (!filling_) emit picked();
     });
+    connect(this, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
+}
+
+QSize PickList::minimumSizeHint() const {
+    // The entry shown is never cut, however narrow the list may be otherwise.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().horizontalAdvance(currentText()) + 8, fontMetrics().height());
+    const QSize shown = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    return QComboBox::minimumSizeHint().expandedTo({shown.width(), 0});
 }
 
 void PickList::setRows(RowSet rows, const QString& keyColumn, const QString& textColumn) {
@@ -214,6 +240,13 @@ Value PickList::key() const {
 
 const Row* PickList::current() const {
     return currentIndex() >= 0 && currentIndex() < rows_.size() ? &rows_[currentIndex()] : nullptr;
+}
+
+void PickList::showPopup() {
+    // The list is as wide as its longest entry, so that no account or name in it is cut.
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    view()->setMinimumWidth(std::max(width(), view()->sizeHintForColumn(0) + scrollBar + 2 * view()->frameWidth()));
+    QComboBox::showPopup();
 }
 
 void PickList::hidePopup() {

@@ -32,6 +32,7 @@ public:
     Decimal value();
     /// Nothing when the box is empty or holds no number.
     std::optional<Decimal> typedValue() const;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -127,6 +128,8 @@ public:
     const Row* current() const;
     const RowSet& rows() const { return rows_; }
 
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
     void hidePopup() override;
 
 signals:

@@ -54,6 +54,10 @@ QRadioButton* option(const QString& name, const QString& caption) {
 QLineEdit* textBox(const QString& name, int maxLength) {
     auto* box = named(name, new QLineEdit);
     box->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+    // A long name filled in from code shows its beginning, not its end.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus()) box->setCursorPosition(0);
+    });
     return box;
 }
 

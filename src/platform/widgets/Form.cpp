@@ -1,5 +1,7 @@
 #include "platform/widgets/Form.h"
 
+#include "platform/widgets/ScrollRoom.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
@@ -155,18 +157,20 @@ void Form::followFocus(QWidget* control) {
 
 void Form::setPreferredSize(int width, int height) {
     preferredSize_ = {width, height};
+    for (ScrollRoom* room : findChildren<ScrollRoom*>()) room->settle();
     updateGeometry();
     if (isWindow()) resize(sizeHint());
     emit preferredSizeChanged();
 }
 
 QSize Form::sizeHint() const {
-    if (!preferredSize_.isValid()) return QDialog::sizeHint();
-    const QSize frame(16, 48);
-    return preferredSize_.boundedTo(screen()->availableSize() - frame).expandedTo(minimumSizeHint());
+    const QSize wanted = preferredSize_.isValid() ? preferredSize_ : QDialog::sizeHint();
+    return wanted.boundedTo(roomFor(*this)).expandedTo(minimumSizeHint());
 }
 
 bool Form::event(QEvent* event) {
+    // Before the window is first laid out, so that it never needs more than the screen has.
+    if (event->type() == QEvent::Polish) ScrollRoom::wrap(*this, *this);
     if (event->type() == QEvent::DeferredDelete && dialogs_ > 0) {
         deletePending_ = true;
         return true;
@@ -177,6 +181,7 @@ bool Form::event(QEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (std::exchange(open_, true)) return;
+    if (isWindow()) placeOnScreen(*this);
     later(this, [this] {
         if (!open_) return;
         if (!currentBox_) followFocus(focusWidget());

@@ -44,7 +44,8 @@ public:
     /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
     void returnTo(QWidget* box);
 
-    /// The size to open with, where the screen allows it and the layout needs no more.
+    /// The size to open with, where the screen allows it and the layout needs no more. A window never opens larger
+    /// than the room it has: what stands above its buttons then scrolls.
     void setPreferredSize(int width, int height);
     QSize sizeHint() const override;
 

@@ -14,6 +14,8 @@ namespace bx {
 namespace {
 
 constexpr int TypingPauseMs = 1500;
+/// Enough to find the widest texts of any list a user reads, and quick enough to measure on each filling.
+constexpr int MeasuredRows = 3000;
 
 Qt::Alignment alignmentOf(const Column& column) {
     const bool right = column.right || column.format != NumberFormat::Plain;
@@ -162,32 +164,111 @@ void Grid::setColumns(Columns columns) {
         model_->sortColumn = -1;
     });
     horizontalHeader()->setSortIndicatorShown(false);
-    for (int index = 0; index < model_->columnCount(); ++index) {
-        const int width = model_->columns[index].width;
-        setColumnHidden(index, width == 0);
-        // A heading is never cut off, whatever the font.
-        if (width > 0) setColumnWidth(index, std::max(width, horizontalHeader()->sectionSizeHint(index)));
-    }
+    for (int index = 0; index < model_->columnCount(); ++index)
+        setColumnHidden(index, model_->columns[index].width == 0);
+    measureRows();
     fitColumns();
 }
 
-void Grid::fitColumns() {
-    std::vector<int> stretching;
-    int last = -1;
-    for (int index = 0; index < model_->columnCount(); ++index) {
-        if (isColumnHidden(index)) continue;
-        last = index;
-        if (columns()[index].stretch) stretching.push_back(index);
-    }
-    if (last < 0) return;
-    if (stretching.empty()) stretching = {last};
+int Grid::cellWidth(int position, int column) const {
+    const Column& shown = columns()[column];
+    QFont font = this->font();
+    font.setBold(shown.bold);
+    int width =
+        QFontMetrics(font).horizontalAdvance(model_->data(model_->index(position, column), Qt::DisplayRole).toString());
+    if (shown.icon) width += iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    if (column == 0 && hasCheckBoxes()) width += style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+    return width + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+}
 
-    int room = viewport()->width() - horizontalHeader()->length();
-    for (const int index : stretching) room += columnWidth(index);
-    for (const int index : stretching) {
-        const int least = std::max(std::min(columns()[index].width, 120), horizontalHeader()->sectionSizeHint(index));
-        setColumnWidth(index, std::max(least, room / static_cast<int>(stretching.size())));
+void Grid::measureRows() {
+    textWidths_.assign(model_->columnCount(), 0);
+    const int measured = std::min(rowCount(), MeasuredRows);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (isColumnHidden(column)) continue;
+        for (int position = 0; position < measured; ++position) {
+            textWidths_[column] = std::max(textWidths_[column], cellWidth(position, column));
+        }
     }
+}
+
+void Grid::fitColumns() {
+    struct Room {
+        int column;
+        int given;  ///< as designed, or as wide as the heading
+        int need;   ///< for the heading and the longest text
+        bool amount;
+    };
+    std::vector<Room> rooms;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (isColumnHidden(column)) continue;
+        const int heading = horizontalHeader()->sectionSizeHint(column);
+        const int text = column < static_cast<int>(textWidths_.size()) ? textWidths_[column] : 0;
+        const Column& shown = columns()[column];
+        rooms.push_back({column, std::max(shown.width, heading), std::max(text, heading),
+                         shown.whole || alignmentOf(shown).testFlag(Qt::AlignRight)});
+    }
+    if (rooms.empty()) return;
+    const auto total = [&](auto width) {
+        return std::accumulate(rooms.begin(), rooms.end(), 0,
+                               [&](int sum, const Room& room) { return sum + width(room); });
+    };
+    const int available = viewport()->width();
+    std::vector<int> widths;
+    const int full = total([](const Room& room) { return std::max(room.given, room.need); });
+    const int needed = total([](const Room& room) { return room.need; });
+    if (full <= available) {
+        // Room enough: the designed widths, widened where the text needs it; the spare goes to the stretching columns.
+        std::vector<size_t> stretching;
+        for (size_t index = 0; index < rooms.size(); ++index) {
+            widths.push_back(std::max(rooms[index].given, rooms[index].need));
+            if (columns()[rooms[index].column].stretch) stretching.push_back(index);
+        }
+        if (stretching.empty()) stretching = {rooms.size() - 1};
+        const int spare = available - full;
+        for (size_t share = 0; share < stretching.size(); ++share) {
+            widths[stretching[share]] += spare / static_cast<int>(stretching.size()) +
+                                         (share == 0 ? spare % static_cast<int>(stretching.size()) : 0);
+        }
+    } else if (needed <= available) {
+        // Columns wider than their text give up what they do not use, in proportion to it, to those that need it.
+        const int spare = available - needed;
+        const int unused = total([](const Room& room) { return std::max(room.given - room.need, 0); });
+        for (const Room& room : rooms) {
+            const int extra = std::max(room.given - room.need, 0);
+            widths.push_back(room.need + (unused > 0 ? static_cast<int>(qint64(spare) * extra / unused) : 0));
+        }
+    } else {
+        // Too narrow for all: amounts keep all they need, and the text columns share the rest.
+        int left = available;
+        std::vector<size_t> texts;
+        widths.resize(rooms.size());
+        for (size_t index = 0; index < rooms.size(); ++index) {
+            if (rooms[index].amount) {
+                widths[index] = rooms[index].need;
+                left -= rooms[index].need;
+            } else {
+                texts.push_back(index);
+            }
+        }
+        // Short texts, as far as they fit an equal share, are shown whole; the longer ones are cut alike.
+        std::ranges::sort(texts, {}, [&](size_t index) { return rooms[index].need; });
+        size_t whole = 0;
+        for (; whole < texts.size(); ++whole) {
+            const Room& room = rooms[texts[whole]];
+            if (room.need > std::max(left, 0) / static_cast<int>(texts.size() - whole)) break;
+            widths[texts[whole]] = room.need;
+            left -= room.need;
+        }
+        int wanted = 0;
+        for (size_t index = whole; index < texts.size(); ++index) wanted += rooms[texts[index]].need;
+        for (size_t index = whole; index < texts.size(); ++index) {
+            const Room& room = rooms[texts[index]];
+            const int share = static_cast<int>(qint64(std::max(left, 0)) * room.need / std::max(wanted, 1));
+            widths[texts[index]] = std::max(share, horizontalHeader()->sectionSizeHint(room.column));
+        }
+    }
+    for (size_t index = 0; index < rooms.size(); ++index) setColumnWidth(rooms[index].column, widths[index]);
 }
 
 const Columns& Grid::columns() const {
@@ -202,6 +283,8 @@ void Grid::setRows(RowSet rows) {
         model_->order.resize(rowCount());
         std::iota(model_->order.begin(), model_->order.end(), 0);
     });
+    measureRows();
+    fitColumns();
 }
 
 int Grid::rowCount() const {
@@ -219,6 +302,14 @@ QString Grid::textAt(int position, int column) const {
 void Grid::setField(int position, const QString& field, const Value& value) {
     model_->rows[model_->order.at(position)].set(field, value);
     model_->rowChanged(position);
+    bool wider = false;
+    for (int column = 0; column < static_cast<int>(textWidths_.size()); ++column) {
+        if (isColumnHidden(column)) continue;
+        const int width = cellWidth(position, column);
+        wider = wider || width > textWidths_[column];
+        textWidths_[column] = std::max(textWidths_[column], width);
+    }
+    if (wider) fitColumns();
 }
 
 int Grid::currentRow() const {

@@ -13,13 +13,14 @@ namespace bx {
 struct Column {
     QString field;
     QString caption;
-    int width = 100;                            ///< pixels; 0 hides the column
+    int width = 100;                            ///< pixels, a proportion that yields to what the texts need; 0 hides
     NumberFormat format = NumberFormat::Plain;  ///< any other format also aligns right
     bool right = false;
     bool stretch = false;                     ///< takes the spare width; without any, the last column does
     std::function<QString(const Row&)> text;  ///< replaces the field's own text
     bool bold = false;
     std::function<QIcon(const Row&)> icon;  ///< stands before the text
+    bool whole = false;                     ///< never cut, like an amount: for texts that hold amounts
 };
 using Columns = std::vector<Column>;
 
@@ -92,11 +93,15 @@ protected:
 
 private:
     class Model;
+    /// Gives the columns the room their texts need first, and then their designed widths. An amount is never cut.
     void fitColumns();
+    void measureRows();
+    int cellWidth(int position, int column) const;
 
     Model* model_;
     QString typed_;
     QElapsedTimer sinceTyped_;
+    std::vector<int> textWidths_;  ///< by column, of the widest text
     bool filling_ = false;
     bool tickClicked_ = false;
 };

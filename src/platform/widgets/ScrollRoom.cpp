@@ -1,0 +1,188 @@
+#include "platform/widgets/ScrollRoom.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QStatusBar>
+#include <QStyle>
+
+namespace bx {
+namespace {
+
+/// The title bar and borders of a window, before the window manager has drawn them.
+const QSize FrameAllowance(16, 48);
+/// Around a window on the desktop.
+const QSize DesktopAllowance(20, 20);
+
+bool isVertical(const QBoxLayout& box) {
+    return box.direction() == QBoxLayout::TopToBottom;
+}
+
+/// A row of buttons, or the status bar below them.
+bool isBar(QLayoutItem& item) {
+    if (QWidget* widget = item.widget()) {
+        return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QStatusBar*>(widget) ||
+               widget->findChild<QAbstractButton*>();
+    }
+    QLayout* layout = item.layout();
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        if (isBar(*layout->itemAt(index))) return true;
+    }
+    return false;
+}
+
+/// The number of leading items that scroll: all but the bars at the bottom that do not grow.
+int scrolling(const QBoxLayout& box) {
+    if (!isVertical(box)) return box.count();
+    int count = box.count();
+    while (count > 1 && box.stretch(count - 1) == 0 &&
+           !box.itemAt(count - 1)->expandingDirections().testFlag(Qt::Vertical) && isBar(*box.itemAt(count - 1))) {
+        --count;
+    }
+    return count;
+}
+
+/// Moves the item with its share and alignment; its controls follow into the widget of `target`.
+void moveItem(QLayoutItem* item, int share, QBoxLayout& target) {
+    if (QWidget* widget = item->widget()) {
+        target.addWidget(widget, share, item->alignment());
+        delete item;
+    } else if (QLayout* layout = item->layout()) {
+        layout->setParent(nullptr);
+        target.addLayout(layout, share);
+        target.setAlignment(layout, item->alignment());
+    } else {
+        target.addItem(item);
+        target.setStretch(target.count() - 1, share);
+    }
+}
+
+QSize across(QMargins margins) {
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+}  // namespace
+
+QSize roomFor(const QWidget& window) {
+    if (window.isWindow()) return window.screen()->availableSize() - FrameAllowance;
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
+    const QWidget* desktop = frame ? frame->parentWidget() : nullptr;
+    if (!desktop) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return desktop->size() - FrameAllowance - DesktopAllowance;
+}
+
+void placeOnScreen(QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect inner = window.geometry();
+    QRect frame = window.frameGeometry();
+    // Before the window manager has framed the window, its frame is a guess.
+    if (frame == inner)
+        frame = inner.adjusted(-FrameAllowance.width() / 2, -(FrameAllowance.height() - FrameAllowance.width() / 2),
+                               FrameAllowance.width() / 2, FrameAllowance.width() / 2);
+    const QPoint shift(std::max(screen.left() - frame.left(), std::min(screen.right() - frame.right(), 0)),
+                       std::max(screen.top() - frame.top(), std::min(screen.bottom() - frame.bottom(), 0)));
+    if (!shift.isNull()) window.move(window.pos() + shift);
+}
+
+ScrollRoom::ScrollRoom(QBoxLayout* outer, const QWidget& window)
+    : QScrollArea(outer->parentWidget()), outer_(outer), window_(window) {
+    setObjectName("ScrollRoom");
+    setWidgetResizable(true);
+    setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+    });
+}
+
+void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
+    if (auto* stack = qobject_cast<QStackedLayout*>(page.layout())) {
+        for (int index = 0; index < stack->count(); ++index) {
+            if (QWidget* screen = stack->widget(index)) wrap(*screen, window);
+        }
+        return;
+    }
+    auto* outer = qobject_cast<QBoxLayout*>(page.layout());
+    if (!outer || outer->count() == 0 || page.findChild<ScrollRoom*>({}, Qt::FindDirectChildrenOnly)) return;
+
+    // Moving a control to another parent takes the focus from it, also before the window is shown.
+    const QPointer<QWidget> focused = window.focusWidget();
+    auto* room = new ScrollRoom(outer, window);
+    auto* content = new QWidget;
+    auto* inner = new QBoxLayout(outer->direction(), content);
+    inner->setContentsMargins({});
+    inner->setSpacing(outer->spacing());
+    room->setWidget(content);
+    content->setAutoFillBackground(false);
+    content->installEventFilter(room);
+    page.installEventFilter(room);
+    for (int count = scrolling(*outer); count > 0; --count) {
+        const int share = outer->stretch(0);
+        moveItem(outer->takeAt(0), share, *inner);
+    }
+    outer->insertWidget(0, room, 1);
+    room->lower();  // under what the page places by hand
+    if (focused) focused->setFocus();
+}
+
+void ScrollRoom::settle() {
+    if (widget() && widget()->layout()) widget()->layout()->activate();
+    updateGeometry();
+}
+
+QSize ScrollRoom::limit() const {
+    const QSize room = roomFor(window_);
+    if (!outer_) return room;
+    QSize taken = across(outer_->contentsMargins());
+    const bool vertical = isVertical(*outer_);
+    const int spacing = std::max(outer_->spacing(), 0);
+    for (int index = 0; index < outer_->count(); ++index) {
+        QLayoutItem* item = outer_->itemAt(index);
+        if (item->widget() == this || item->isEmpty()) continue;
+        const QSize least = item->minimumSize();
+        if (vertical) {
+            taken.rheight() += least.height() + spacing;
+        } else {
+            taken.rwidth() += least.width() + spacing;
+        }
+    }
+    if (const QWidget* bar = outer_->menuBar()) taken.rheight() += bar->sizeHint().height();
+    // The margins of the layouts between this page and its window.
+    for (const QWidget* page = outer_->parentWidget(); page && page != &window_; page = page->parentWidget()) {
+        const QWidget* holder = page->parentWidget();
+        if (holder && holder->layout()) taken += across(holder->layout()->contentsMargins());
+    }
+    return (room - taken).expandedTo({0, 0});
+}
+
+QSize ScrollRoom::withBars(QSize content) const {
+    const QSize room = limit();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize size = content;
+    if (content.height() > room.height()) size.rwidth() += bar;
+    if (content.width() > room.width()) size.rheight() += bar;
+    return size.boundedTo(room);
+}
+
+QSize ScrollRoom::sizeHint() const {
+    if (!widget()) return QScrollArea::sizeHint();
+    return withBars(widget()->sizeHint().expandedTo(widget()->minimumSizeHint()));
+}
+
+QSize ScrollRoom::minimumSizeHint() const {
+    if (!widget()) return QScrollArea::minimumSizeHint();
+    return withBars(widget()->minimumSizeHint());
+}
+
+bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {
+    // What the content or the rows below it need has changed, and with it the room that is left.
+    const bool relaid = watched == widget() || watched == parentWidget();
+    if (relaid && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+}  // namespace bx

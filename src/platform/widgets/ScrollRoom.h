@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+
+namespace bx {
+
+/// The room a window has on the screen it opens on, or in the desktop that holds it, less its frame.
+QSize roomFor(const QWidget& window);
+
+/// Moves a window that would open partly off its screen, title bar included, onto it.
+void placeOnScreen(QWidget& window);
+
+/// What a window shows above its fixed rows at the bottom, with scroll bars when the window has less room than that
+/// needs. It asks for the sizes of its content, bounded by the room, so that a window that fits never scrolls.
+class ScrollRoom : public QScrollArea {
+    Q_OBJECT
+
+public:
+    /// Moves the content of `page` into a scroll room, all but the rows that stand fixed below what grows (the buttons,
+    /// which thus stay in view). The pages of a stacked layout get one each. `window` gives the room.
+    static void wrap(QWidget& page, const QWidget& window);
+
+    /// Takes in at once what the content needs now, where the window is fitted before the events that say so.
+    void settle();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ScrollRoom(QBoxLayout* outer, const QWidget& window);
+    /// The room that is left for the content, with the fixed rows and the margins around it taken off.
+    QSize limit() const;
+    QSize withBars(QSize content) const;
+
+    QPointer<QBoxLayout> outer_;
+    const QWidget& window_;
+};
+
+}  // namespace bx
