@@ -1,6 +1,11 @@
 #include "platform/Launch.h"
 #include "support/Practice.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
 namespace bx::test {
 
 class Widgets : public testing::Test {
@@ -169,6 +174,44 @@ TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
         last->setFocus();
         QCoreApplication::processEvents();
         EXPECT_TRUE(inView(*last));
+    }
+}
+
+TEST(Fitting, OnlyATabPageThatIsTooTallScrollsAndItsButtonStaysInView) {
+    Form form("frmTabs", "Tabs", nullptr);
+    QTabWidget* tabs = tabWidget("SSTab1");
+    auto* tall = new QWidget;
+    QVBoxLayout* fields = column({});
+    for (int index = 0; index < 60; ++index) fields->addWidget(textBox(element("Txt", index)));
+    QPushButton* generate = button("CmdGenereer", "Factuur");
+    tall->setLayout(column({fields, row({stretch(), generate})}));
+    auto* shortPage = new QWidget;
+    shortPage->setLayout(column({textBox("TxtKort"), stretch()}));
+    tabs->addTab(tall, "Lang");
+    tabs->addTab(shortPage, "Kort");
+    QPushButton* ok = button("ok", "OK");
+    form.setLayout(column({grow(tabs), row({stretch(), ok})}));
+    form.show();
+    QCoreApplication::processEvents();
+    const auto barShown = [](QWidget* page) {
+        auto* room = page->findChild<QScrollArea*>("ScrollRoom", Qt::FindDirectChildrenOnly);
+        return room && room->verticalScrollBar()->isVisible();
+    };
+
+    EXPECT_LE(form.frameGeometry().height(), QGuiApplication::primaryScreen()->availableSize().height());
+    EXPECT_TRUE(inView(*tabs->tabBar()));
+    EXPECT_TRUE(inView(*generate));
+    EXPECT_TRUE(inView(*ok));
+    EXPECT_TRUE(barShown(tall));
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(barShown(shortPage));
+    EXPECT_TRUE(inView(*form.findChild<QLineEdit*>("TxtKort")));
+    // The tabs themselves never scroll away.
+    for (auto* room : form.findChildren<QScrollArea*>("ScrollRoom")) {
+        if (room->isAncestorOf(tabs)) {
+            EXPECT_FALSE(room->verticalScrollBar()->isVisible());
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace bx {
 namespace {
@@ -100,14 +102,25 @@ ScrollRoom::ScrollRoom(QBoxLayout* outer, const QWidget& window)
 }
 
 void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
+    ScrollRoom* room = wrapBox(page, window);
+    if (!room) return;
+    // Each page of a tab scrolls on its own, below the tabs, so that a short page shows no scroll bar.
+    for (QTabWidget* tabs : room->widget()->findChildren<QTabWidget*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (ScrollRoom* pageRoom = wrapBox(*tabs->widget(index), window)) pageRoom->tabs_ = tabs;
+        }
+    }
+}
+
+ScrollRoom* ScrollRoom::wrapBox(QWidget& page, const QWidget& window) {
     if (auto* stack = qobject_cast<QStackedLayout*>(page.layout())) {
         for (int index = 0; index < stack->count(); ++index) {
             if (QWidget* screen = stack->widget(index)) wrap(*screen, window);
         }
-        return;
+        return nullptr;
     }
     auto* outer = qobject_cast<QBoxLayout*>(page.layout());
-    if (!outer || outer->count() == 0 || page.findChild<ScrollRoom*>({}, Qt::FindDirectChildrenOnly)) return;
+    if (!outer || outer->count() == 0 || page.findChild<ScrollRoom*>({}, Qt::FindDirectChildrenOnly)) return nullptr;
 
     // Moving a control to another parent takes the focus from it, also before the window is shown.
     const QPointer<QWidget> focused = window.focusWidget();
@@ -127,6 +140,7 @@ void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
     outer->insertWidget(0, room, 1);
     room->lower();  // under what the page places by hand
     if (focused) focused->setFocus();
+    return room;
 }
 
 void ScrollRoom::settle() {
@@ -135,7 +149,7 @@ void ScrollRoom::settle() {
 }
 
 QSize ScrollRoom::limit() const {
-    const QSize room = roomFor(window_);
+    const QSize room = tabs_ ? pageRoom() : roomFor(window_);
     if (!outer_) return room;
     QSize taken = across(outer_->contentsMargins());
     const bool vertical = isVertical(*outer_);
@@ -152,11 +166,22 @@ QSize ScrollRoom::limit() const {
     }
     if (const QWidget* bar = outer_->menuBar()) taken.rheight() += bar->sizeHint().height();
     // The margins of the layouts between this page and its window.
-    for (const QWidget* page = outer_->parentWidget(); page && page != &window_; page = page->parentWidget()) {
+    for (const QWidget* page = outer_->parentWidget(); !tabs_ && page && page != &window_;
+         page = page->parentWidget()) {
         const QWidget* holder = page->parentWidget();
         if (holder && holder->layout()) taken += across(holder->layout()->contentsMargins());
     }
     return (room - taken).expandedTo({0, 0});
+}
+
+QSize ScrollRoom::pageRoom() const {
+    // What the room around the tabs has, less the tabs and the frame of their pages.
+    const ScrollRoom* around = nullptr;
+    for (const QWidget* holder = tabs_->parentWidget(); holder && !around; holder = holder->parentWidget())
+        around = qobject_cast<const ScrollRoom*>(holder);
+    const QSize room = around ? around->limit() : roomFor(window_);
+    const int frame = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+    return (room - QSize(frame, frame + tabs_->tabBar()->sizeHint().height())).expandedTo({0, 0});
 }
 
 QSize ScrollRoom::withBars(QSize content) const {
@@ -174,7 +199,8 @@ QSize ScrollRoom::sizeHint() const {
 }
 
 QSize ScrollRoom::minimumSizeHint() const {
-    if (!widget()) return QScrollArea::minimumSizeHint();
+    // A page gives up what it needs to the tabs and the buttons around it, and scrolls instead.
+    if (!widget() || tabs_) return QScrollArea::minimumSizeHint();
     return withBars(widget()->minimumSizeHint());
 }
 

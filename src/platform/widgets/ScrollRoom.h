@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTabWidget>
 
 namespace bx {
 
@@ -33,11 +34,15 @@ protected:
 
 private:
     ScrollRoom(QBoxLayout* outer, const QWidget& window);
+    static ScrollRoom* wrapBox(QWidget& page, const QWidget& window);
     /// The room that is left for the content, with the fixed rows and the margins around it taken off.
     QSize limit() const;
     QSize withBars(QSize content) const;
+    /// For a page of tabs: the room below them.
+    QSize pageRoom() const;
 
     QPointer<QBoxLayout> outer_;
+    QPointer<const QTabWidget> tabs_;  ///< whose page this is
     const QWidget& window_;
 };
 
