@@ -3,6 +3,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -177,40 +178,45 @@ TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
     }
 }
 
-TEST(Fitting, OnlyATabPageThatIsTooTallScrollsAndItsButtonStaysInView) {
-    Form form("frmTabs", "Tabs", nullptr);
-    QTabWidget* tabs = tabWidget("SSTab1");
-    auto* tall = new QWidget;
-    QVBoxLayout* fields = column({});
-    for (int index = 0; index < 60; ++index) fields->addWidget(textBox(element("Txt", index)));
-    QPushButton* generate = button("CmdGenereer", "Factuur");
-    tall->setLayout(column({fields, row({stretch(), generate})}));
-    auto* shortPage = new QWidget;
-    shortPage->setLayout(column({textBox("TxtKort"), stretch()}));
-    tabs->addTab(tall, "Lang");
-    tabs->addTab(shortPage, "Kort");
-    QPushButton* ok = button("ok", "OK");
-    form.setLayout(column({grow(tabs), row({stretch(), ok})}));
-    form.show();
-    QCoreApplication::processEvents();
+TEST(Fitting, OnlyAPageThatIsTooTallScrollsAndItsButtonStaysInView) {
     const auto barShown = [](QWidget* page) {
         auto* room = page->findChild<QScrollArea*>("ScrollRoom", Qt::FindDirectChildrenOnly);
-        return room && room->verticalScrollBar()->isVisible();
+        return room && (room->verticalScrollBar()->isVisible() || room->horizontalScrollBar()->isVisible());
     };
+    for (const bool tabbed : {true, false}) {
+        SCOPED_TRACE(tabbed ? "tabs" : "stack");
+        Form form("frmPages", "Pagina's", nullptr);
+        auto* tall = new QWidget;
+        QVBoxLayout* fields = column({});
+        for (int index = 0; index < 60; ++index) fields->addWidget(textBox(element("Txt", index)));
+        QPushButton* generate = button("CmdGenereer", "Factuur");
+        tall->setLayout(column({fields, row({stretch(), generate})}));
+        auto* shortPage = new QWidget;
+        shortPage->setLayout(column({textBox("TxtKort"), stretch()}));
+        QTabWidget* tabs = tabWidget("SSTab1");
+        auto* stack = new QStackedWidget;
+        for (QWidget* page : {tall, shortPage})
+            tabbed ? void(tabs->addTab(page, "Pagina")) : void(stack->addWidget(page));
+        QWidget* pages = tabbed ? static_cast<QWidget*>(tabs) : stack;
+        QPushButton* ok = button("ok", "OK");
+        form.setLayout(column({grow(pages), row({stretch(), ok})}));
+        form.show();
+        QCoreApplication::processEvents();
 
-    EXPECT_LE(form.frameGeometry().height(), QGuiApplication::primaryScreen()->availableSize().height());
-    EXPECT_TRUE(inView(*tabs->tabBar()));
-    EXPECT_TRUE(inView(*generate));
-    EXPECT_TRUE(inView(*ok));
-    EXPECT_TRUE(barShown(tall));
-    tabs->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(barShown(shortPage));
-    EXPECT_TRUE(inView(*form.findChild<QLineEdit*>("TxtKort")));
-    // The tabs themselves never scroll away.
-    for (auto* room : form.findChildren<QScrollArea*>("ScrollRoom")) {
-        if (room->isAncestorOf(tabs)) {
-            EXPECT_FALSE(room->verticalScrollBar()->isVisible());
+        EXPECT_LE(form.frameGeometry().height(), QGuiApplication::primaryScreen()->availableSize().height());
+        EXPECT_TRUE(!tabbed || inView(*tabs->tabBar()));
+        EXPECT_TRUE(inView(*generate));
+        EXPECT_TRUE(inView(*ok));
+        EXPECT_TRUE(barShown(tall));
+        tabbed ? tabs->setCurrentIndex(1) : stack->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(barShown(shortPage));
+        EXPECT_TRUE(inView(*form.findChild<QLineEdit*>("TxtKort")));
+        // What holds the pages never scrolls itself.
+        for (auto* room : form.findChildren<QScrollArea*>("ScrollRoom")) {
+            if (room->isAncestorOf(pages)) {
+                EXPECT_FALSE(room->verticalScrollBar()->isVisible());
+            }
         }
     }
 }

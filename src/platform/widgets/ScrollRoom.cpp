@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -104,10 +105,11 @@ ScrollRoom::ScrollRoom(QBoxLayout* outer, const QWidget& window)
 void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
     ScrollRoom* room = wrapBox(page, window);
     if (!room) return;
-    // Each page of a tab scrolls on its own, below the tabs, so that a short page shows no scroll bar.
-    for (QTabWidget* tabs : room->widget()->findChildren<QTabWidget*>()) {
-        for (int index = 0; index < tabs->count(); ++index) {
-            if (ScrollRoom* pageRoom = wrapBox(*tabs->widget(index), window)) pageRoom->tabs_ = tabs;
+    // Each page of a tab or a stack scrolls on its own, below the tabs, so that a short page shows no scroll bar and
+    // is not as wide as the widest.
+    for (QStackedWidget* pages : room->widget()->findChildren<QStackedWidget*>()) {
+        for (int index = 0; index < pages->count(); ++index) {
+            if (ScrollRoom* pageRoom = wrapBox(*pages->widget(index), window)) pageRoom->pages_ = pages;
         }
     }
 }
@@ -149,7 +151,7 @@ void ScrollRoom::settle() {
 }
 
 QSize ScrollRoom::limit() const {
-    const QSize room = tabs_ ? pageRoom() : roomFor(window_);
+    const QSize room = pages_ ? pageRoom() : roomFor(window_);
     if (!outer_) return room;
     QSize taken = across(outer_->contentsMargins());
     const bool vertical = isVertical(*outer_);
@@ -166,7 +168,7 @@ QSize ScrollRoom::limit() const {
     }
     if (const QWidget* bar = outer_->menuBar()) taken.rheight() += bar->sizeHint().height();
     // The margins of the layouts between this page and its window.
-    for (const QWidget* page = outer_->parentWidget(); !tabs_ && page && page != &window_;
+    for (const QWidget* page = outer_->parentWidget(); !pages_ && page && page != &window_;
          page = page->parentWidget()) {
         const QWidget* holder = page->parentWidget();
         if (holder && holder->layout()) taken += across(holder->layout()->contentsMargins());
@@ -175,13 +177,17 @@ QSize ScrollRoom::limit() const {
 }
 
 QSize ScrollRoom::pageRoom() const {
-    // What the room around the tabs has, less the tabs and the frame of their pages.
+    // What the room around the pages has, less their frame and their tabs.
     const ScrollRoom* around = nullptr;
-    for (const QWidget* holder = tabs_->parentWidget(); holder && !around; holder = holder->parentWidget())
+    for (const QWidget* holder = pages_->parentWidget(); holder && !around; holder = holder->parentWidget())
         around = qobject_cast<const ScrollRoom*>(holder);
     const QSize room = around ? around->limit() : roomFor(window_);
-    const int frame = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
-    return (room - QSize(frame, frame + tabs_->tabBar()->sizeHint().height())).expandedTo({0, 0});
+    QSize chrome(2 * pages_->frameWidth(), 2 * pages_->frameWidth());
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(pages_->parentWidget())) {
+        const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+        chrome += QSize(frame, frame + tabs->tabBar()->sizeHint().height());
+    }
+    return (room - chrome).expandedTo({0, 0});
 }
 
 QSize ScrollRoom::withBars(QSize content) const {
@@ -200,7 +206,7 @@ QSize ScrollRoom::sizeHint() const {
 
 QSize ScrollRoom::minimumSizeHint() const {
     // A page gives up what it needs to the tabs and the buttons around it, and scrolls instead.
-    if (!widget() || tabs_) return QScrollArea::minimumSizeHint();
+    if (!widget() || pages_) return QScrollArea::minimumSizeHint();
     return withBars(widget()->minimumSizeHint());
 }
 

@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTabWidget>
+#include <QStackedWidget>
 
 namespace bx {
 
@@ -38,11 +38,11 @@ private:
     /// The room that is left for the content, with the fixed rows and the margins around it taken off.
     QSize limit() const;
     QSize withBars(QSize content) const;
-    /// For a page of tabs: the room below them.
+    /// For a page of a stack or of tabs: the room it has in them.
     QSize pageRoom() const;
 
     QPointer<QBoxLayout> outer_;
-    QPointer<const QTabWidget> tabs_;  ///< whose page this is
+    QPointer<const QStackedWidget> pages_;  ///< whose page this is
     const QWidget& window_;
 };
 
