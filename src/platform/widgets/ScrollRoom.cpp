@@ -107,9 +107,10 @@ void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
     if (!room) return;
     // Each page of a tab or a stack scrolls on its own, below the tabs, so that a short page shows no scroll bar and
     // is not as wide as the widest.
-    for (QStackedWidget* pages : room->widget()->findChildren<QStackedWidget*>()) {
+    for (QStackedLayout* pages : room->widget()->findChildren<QStackedLayout*>()) {
         for (int index = 0; index < pages->count(); ++index) {
-            if (ScrollRoom* pageRoom = wrapBox(*pages->widget(index), window)) pageRoom->pages_ = pages;
+            QWidget* page = pages->widget(index);
+            if (ScrollRoom* pageRoom = page ? wrapBox(*page, window) : nullptr) pageRoom->pages_ = pages;
         }
     }
 }
@@ -178,12 +179,15 @@ QSize ScrollRoom::limit() const {
 
 QSize ScrollRoom::pageRoom() const {
     // What the room around the pages has, less their frame and their tabs.
+    const QWidget* stack = pages_->parentWidget();
     const ScrollRoom* around = nullptr;
-    for (const QWidget* holder = pages_->parentWidget(); holder && !around; holder = holder->parentWidget())
+    for (const QWidget* holder = stack; holder && !around; holder = holder->parentWidget())
         around = qobject_cast<const ScrollRoom*>(holder);
     const QSize room = around ? around->limit() : roomFor(window_);
-    QSize chrome(2 * pages_->frameWidth(), 2 * pages_->frameWidth());
-    if (const auto* tabs = qobject_cast<const QTabWidget*>(pages_->parentWidget())) {
+    QSize chrome;
+    if (const auto* frame = qobject_cast<const QStackedWidget*>(stack))
+        chrome = QSize(2 * frame->frameWidth(), 2 * frame->frameWidth());
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
         const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
         chrome += QSize(frame, frame + tabs->tabBar()->sizeHint().height());
     }

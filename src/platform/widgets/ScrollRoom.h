@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
+#include <QStackedLayout>
 
 namespace bx {
 
@@ -42,7 +42,7 @@ private:
     QSize pageRoom() const;
 
     QPointer<QBoxLayout> outer_;
-    QPointer<const QStackedWidget> pages_;  ///< whose page this is
+    QPointer<const QStackedLayout> pages_;  ///< whose page this is
     const QWidget& window_;
 };
 
