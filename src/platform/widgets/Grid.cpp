@@ -8,14 +8,15 @@
 #include <QMetaMethod>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <numeric>
 
 namespace bx {
 namespace {
 
 constexpr int TypingPauseMs = 1500;
-/// Enough to find the widest texts of any list a user reads, and quick enough to measure on each filling.
-constexpr int MeasuredRows = 3000;
+/// The rows whose texts set the widths of the columns: far more than a screen shows.
+constexpr int MeasuredRows = 1000;
 
 Qt::Alignment alignmentOf(const Column& column) {
     const bool right = column.right || column.format != NumberFormat::Plain;
@@ -170,25 +171,55 @@ void Grid::setColumns(Columns columns) {
     fitColumns();
 }
 
-int Grid::cellWidth(int position, int column) const {
-    const Column& shown = columns()[column];
+QString Grid::shownText(int position, int column) const {
+    return model_->data(model_->index(position, column), Qt::DisplayRole).toString();
+}
+
+QFontMetrics Grid::metricsOf(int column) const {
     QFont font = this->font();
-    font.setBold(shown.bold);
-    int width =
-        QFontMetrics(font).horizontalAdvance(model_->data(model_->index(position, column), Qt::DisplayRole).toString());
-    if (shown.icon) width += iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    font.setBold(columns()[column].bold);
+    return QFontMetrics(font);
+}
+
+int Grid::cellPadding(int column) const {
+    int width = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    if (columns()[column].icon) {
+        width += iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    }
     if (column == 0 && hasCheckBoxes()) width += style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
-    return width + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    return width;
+}
+
+int Grid::cellWidth(int position, int column) const {
+    return metricsOf(column).horizontalAdvance(shownText(position, column)) + cellPadding(column);
 }
 
 void Grid::measureRows() {
+    // Measuring every text of a long list takes longer than the user may wait. The widest texts are among the longest,
+    // so only those are measured.
+    constexpr size_t Candidates = 16;
+    const auto shorter = [](const QString& one, const QString& other) { return one.size() > other.size(); };
     textWidths_.assign(model_->columnCount(), 0);
     const int measured = std::min(rowCount(), MeasuredRows);
-    for (int column = 0; column < model_->columnCount(); ++column) {
+    std::vector<QString> longest;  // a heap with the shortest on top
+    for (int column = 0; column < model_->columnCount() && measured > 0; ++column) {
         if (isColumnHidden(column)) continue;
+        longest.clear();
         for (int position = 0; position < measured; ++position) {
-            textWidths_[column] = std::max(textWidths_[column], cellWidth(position, column));
+            QString text = shownText(position, column);
+            if (longest.size() == Candidates) {
+                if (text.size() <= longest.front().size()) continue;
+                std::ranges::pop_heap(longest, shorter);
+                longest.back() = std::move(text);
+            } else {
+                longest.push_back(std::move(text));
+            }
+            std::ranges::push_heap(longest, shorter);
         }
+        const QFontMetrics metrics = metricsOf(column);
+        int widest = 0;
+        for (const QString& text : longest) widest = std::max(widest, metrics.horizontalAdvance(text));
+        textWidths_[column] = widest + cellPadding(column);
     }
 }
 

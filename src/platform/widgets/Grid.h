@@ -4,6 +4,7 @@
 #include "platform/RowSet.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTableView>
 
 #include <functional>
@@ -96,6 +97,10 @@ private:
     /// Gives the columns the room their texts need first, and then their designed widths. An amount is never cut.
     void fitColumns();
     void measureRows();
+    QString shownText(int position, int column) const;
+    QFontMetrics metricsOf(int column) const;
+    /// What a cell needs besides its text: margins, an icon, a check box.
+    int cellPadding(int column) const;
     int cellWidth(int position, int column) const;
 
     Model* model_;
