@@ -209,9 +209,12 @@ QSize ScrollRoom::sizeHint() const {
 }
 
 QSize ScrollRoom::minimumSizeHint() const {
-    // A page gives up what it needs to the tabs and the buttons around it, and scrolls instead.
-    if (!widget() || pages_) return QScrollArea::minimumSizeHint();
-    return withBars(widget()->minimumSizeHint());
+    if (!widget()) return QScrollArea::minimumSizeHint();
+    const QSize least = withBars(widget()->minimumSizeHint());
+    // A page keeps its width where the room allows, but gives up its height to the tabs and the buttons around it,
+    // and scrolls instead.
+    if (pages_) return {least.width(), QScrollArea::minimumSizeHint().height()};
+    return least;
 }
 
 bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {
