@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -198,7 +199,9 @@ QSize ScrollRoom::withBars(QSize content) const {
     const QSize room = limit();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QSize size = content;
-    if (content.height() > room.height()) size.rwidth() += bar;
+    // A page only knows its height once the tabs and the rows around it have taken theirs.
+    const int high = pages_ && isVisible() ? std::min(height(), room.height()) : room.height();
+    if (content.height() > high) size.rwidth() += bar;
     if (content.width() > room.width()) size.rheight() += bar;
     return size.boundedTo(room);
 }
@@ -215,6 +218,12 @@ QSize ScrollRoom::minimumSizeHint() const {
     // and scrolls instead.
     if (pages_) return {least.width(), QScrollArea::minimumSizeHint().height()};
     return least;
+}
+
+void ScrollRoom::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    // Whether a page needs room for its vertical scroll bar follows from its height.
+    if (pages_ && event->oldSize().height() != event->size().height()) updateGeometry();
 }
 
 bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {
