@@ -1,6 +1,9 @@
 #include "core/rules/Users.h"
 #include "support/Practice.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace bx::test {
 
 using testing::Contains;
@@ -230,6 +233,27 @@ TEST_F(MasterData, AnUnlockEndsWithItsRow) {
     fill({{"Txt_0", "nul"}});
     editor.click("CmdOk");
     EXPECT_THAT(rows("SELECT fpBTWcode FROM Tbl_FinProducten WHERE Productcode = 'BOEK'"), ElementsAre("laag"));
+}
+
+TEST_F(MasterData, OnASmallDesktopTheFieldsScrollAndTheButtonsStayInView) {
+    // 1366 x 768 at 150 %, less the menus and tool bars of the main window.
+    editor.close();
+    FrmMDI& main = desktop().window();
+    main.resize(910, 512);
+    QCoreApplication::processEvents();
+    Window(&main).trigger("moStamgegevens");
+    editor = ui.window("frmStamgegevensX");
+    QCoreApplication::processEvents();
+
+    auto* room = editor.widget()->findChild<QScrollArea*>("ScrollRoom");
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->horizontalScrollBar()->isVisible()) << "the products need more than the room";
+    for (const char* name : {"CmdDelete", "CmdAdd", "cmdCancel", "CmdOk", "cmdClose"}) {
+        SCOPED_TRACE(name);
+        const QWidget* shown = editor.find<QWidget>(name);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->visibleRegion().boundingRect(), shown->rect());
+    }
 }
 
 TEST_F(MasterData, TheAccessKeyOfOkGoesBeforeThatOfTheMenu) {

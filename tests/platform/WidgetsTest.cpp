@@ -1,6 +1,13 @@
 #include "platform/Launch.h"
 #include "support/Practice.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
 namespace bx::test {
 
 class Widgets : public testing::Test {
@@ -169,6 +176,60 @@ TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
         last->setFocus();
         QCoreApplication::processEvents();
         EXPECT_TRUE(inView(*last));
+    }
+}
+
+TEST(Fitting, OnlyAPageThatIsTooTallScrollsAndItsButtonStaysInView) {
+    const auto barShown = [](QWidget* page) {
+        auto* room = page->findChild<QScrollArea*>("ScrollRoom", Qt::FindDirectChildrenOnly);
+        return room && (room->verticalScrollBar()->isVisible() || room->horizontalScrollBar()->isVisible());
+    };
+    enum class Pages { Tabs, Stack, Layout };
+    for (const Pages kind : {Pages::Tabs, Pages::Stack, Pages::Layout}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const bool tabbed = kind == Pages::Tabs;
+        Form form("frmPages", "Pagina's", nullptr);
+        auto* tall = new QWidget;
+        QVBoxLayout* fields = column({});
+        for (int index = 0; index < 60; ++index) fields->addWidget(textBox(element("Txt", index)));
+        QPushButton* generate = button("CmdGenereer", "Factuur");
+        tall->setLayout(column({fields, row({stretch(), generate})}));
+        auto* shortPage = new QWidget;
+        shortPage->setLayout(column({textBox("TxtKort"), stretch()}));
+        QTabWidget* tabs = tabbed ? tabWidget("SSTab1") : nullptr;
+        auto* stack = kind == Pages::Stack ? new QStackedWidget : nullptr;
+        auto* layout = kind == Pages::Layout ? new QStackedLayout : nullptr;
+        for (QWidget* page : {tall, shortPage}) {
+            if (tabs) tabs->addTab(page, "Pagina");
+            if (stack) stack->addWidget(page);
+            if (layout) layout->addWidget(page);
+        }
+        const Item pages = tabs ? Item(tabs) : stack ? Item(stack) : Item(layout);
+        const auto turn = [&] {
+            if (tabs) tabs->setCurrentIndex(1);
+            if (stack) stack->setCurrentIndex(1);
+            if (layout) layout->setCurrentIndex(1);
+        };
+        QPushButton* ok = button("ok", "OK");
+        form.setLayout(column({grow(pages), row({stretch(), ok})}));
+        form.show();
+        QCoreApplication::processEvents();
+
+        EXPECT_LE(form.frameGeometry().height(), QGuiApplication::primaryScreen()->availableSize().height());
+        EXPECT_TRUE(!tabs || inView(*tabs->tabBar()));
+        EXPECT_TRUE(inView(*generate));
+        EXPECT_TRUE(inView(*ok));
+        EXPECT_TRUE(barShown(tall));
+        turn();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(barShown(shortPage));
+        EXPECT_TRUE(inView(*form.findChild<QLineEdit*>("TxtKort")));
+        // What holds the pages never scrolls itself.
+        for (auto* room : form.findChildren<QScrollArea*>("ScrollRoom")) {
+            if (room->isAncestorOf(tall)) {
+                EXPECT_FALSE(room->verticalScrollBar()->isVisible());
+            }
+        }
     }
 }
 

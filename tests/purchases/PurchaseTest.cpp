@@ -125,6 +125,15 @@ TEST_F(Purchases, AreStoredReopenedChangedAndLocked) {
     });
 }
 
+TEST_F(Purchases, TheDateIsShownWholeInANarrowWindow) {
+    const Window card = newCard();
+    card.widget()->window()->resize(300, 400);
+    QCoreApplication::processEvents();
+    const auto* date = card.find<QLineEdit>("TxtFields_3");
+    ASSERT_EQ(date->text(), "10-03-2025");
+    EXPECT_GT(date->width(), date->fontMetrics().horizontalAdvance("10-03-2025") + 8);
+}
+
 TEST_F(Purchases, ALineStoredAgainKeepsItsDecimalsAndAnAccountAndProjectNoLongerOffered) {
     const Window card = cardWithCreditor();
     card.pick("DataCombo2_1", Project);

@@ -69,9 +69,12 @@ void frmStamgegevensX::layOut() {
     QWidget* left = panel({}, column({grow(DataList1), CmdDefaults, LblMessage}));
     left->setFixedWidth(ListWidth);
     LblMessage->setMinimumHeight(7 * fontMetrics().lineSpacing());
-    setLayout(row({
-        left,
-        grow(column({grow(MSHFlexGrid1), PicRegel, row({CmdDelete, CmdAdd, stretch(), cmdCancel, CmdOk, cmdClose})})),
+    // The buttons are a row of their own below the rest, so that they stay in view when a wide table scrolls.
+    auto* underList = new QWidget;
+    underList->setFixedWidth(ListWidth);
+    setLayout(column({
+        grow(row({left, grow(column({grow(MSHFlexGrid1), PicRegel}))})),
+        row({underList, CmdDelete, CmdAdd, stretch(), cmdCancel, CmdOk, cmdClose}),
     }));
     setCancelButton(cmdCancel);
 }

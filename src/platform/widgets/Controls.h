@@ -63,6 +63,13 @@ Control* narrow(Control* box, int characters) {
     return box;
 }
 
+/// Keeps a box at least wide enough for that many characters, however narrow its window becomes.
+template <typename Control>
+Control* atLeast(Control* box, int characters) {
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(u'0') * characters + 14);
+    return box;
+}
+
 template <typename Control>
 Control* bold(Control* control, bool enable = true) {
     QFont font = control->font();

@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace bx {
 namespace {
@@ -100,14 +104,27 @@ ScrollRoom::ScrollRoom(QBoxLayout* outer, const QWidget& window)
 }
 
 void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
+    ScrollRoom* room = wrapBox(page, window);
+    if (!room) return;
+    // Each page of a tab or a stack scrolls on its own, below the tabs, so that a short page shows no scroll bar and
+    // is not as wide as the widest.
+    for (QStackedLayout* pages : room->widget()->findChildren<QStackedLayout*>()) {
+        for (int index = 0; index < pages->count(); ++index) {
+            QWidget* page = pages->widget(index);
+            if (ScrollRoom* pageRoom = page ? wrapBox(*page, window) : nullptr) pageRoom->pages_ = pages;
+        }
+    }
+}
+
+ScrollRoom* ScrollRoom::wrapBox(QWidget& page, const QWidget& window) {
     if (auto* stack = qobject_cast<QStackedLayout*>(page.layout())) {
         for (int index = 0; index < stack->count(); ++index) {
             if (QWidget* screen = stack->widget(index)) wrap(*screen, window);
         }
-        return;
+        return nullptr;
     }
     auto* outer = qobject_cast<QBoxLayout*>(page.layout());
-    if (!outer || outer->count() == 0 || page.findChild<ScrollRoom*>({}, Qt::FindDirectChildrenOnly)) return;
+    if (!outer || outer->count() == 0 || page.findChild<ScrollRoom*>({}, Qt::FindDirectChildrenOnly)) return nullptr;
 
     // Moving a control to another parent takes the focus from it, also before the window is shown.
     const QPointer<QWidget> focused = window.focusWidget();
@@ -127,6 +144,7 @@ void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
     outer->insertWidget(0, room, 1);
     room->lower();  // under what the page places by hand
     if (focused) focused->setFocus();
+    return room;
 }
 
 void ScrollRoom::settle() {
@@ -135,7 +153,7 @@ void ScrollRoom::settle() {
 }
 
 QSize ScrollRoom::limit() const {
-    const QSize room = roomFor(window_);
+    const QSize room = pages_ ? pageRoom() : roomFor(window_);
     if (!outer_) return room;
     QSize taken = across(outer_->contentsMargins());
     const bool vertical = isVertical(*outer_);
@@ -152,18 +170,38 @@ QSize ScrollRoom::limit() const {
     }
     if (const QWidget* bar = outer_->menuBar()) taken.rheight() += bar->sizeHint().height();
     // The margins of the layouts between this page and its window.
-    for (const QWidget* page = outer_->parentWidget(); page && page != &window_; page = page->parentWidget()) {
+    for (const QWidget* page = outer_->parentWidget(); !pages_ && page && page != &window_;
+         page = page->parentWidget()) {
         const QWidget* holder = page->parentWidget();
         if (holder && holder->layout()) taken += across(holder->layout()->contentsMargins());
     }
     return (room - taken).expandedTo({0, 0});
 }
 
+QSize ScrollRoom::pageRoom() const {
+    // What the room around the pages has, less their frame and their tabs.
+    const QWidget* stack = pages_->parentWidget();
+    const ScrollRoom* around = nullptr;
+    for (const QWidget* holder = stack; holder && !around; holder = holder->parentWidget())
+        around = qobject_cast<const ScrollRoom*>(holder);
+    const QSize room = around ? around->limit() : roomFor(window_);
+    QSize chrome;
+    if (const auto* frame = qobject_cast<const QStackedWidget*>(stack))
+        chrome = QSize(2 * frame->frameWidth(), 2 * frame->frameWidth());
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+        const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+        chrome += QSize(frame, frame + tabs->tabBar()->sizeHint().height());
+    }
+    return (room - chrome).expandedTo({0, 0});
+}
+
 QSize ScrollRoom::withBars(QSize content) const {
     const QSize room = limit();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QSize size = content;
-    if (content.height() > room.height()) size.rwidth() += bar;
+    // A page only knows its height once the tabs and the rows around it have taken theirs.
+    const int high = pages_ && isVisible() ? std::min(height(), room.height()) : room.height();
+    if (content.height() > high) size.rwidth() += bar;
     if (content.width() > room.width()) size.rheight() += bar;
     return size.boundedTo(room);
 }
@@ -175,7 +213,17 @@ QSize ScrollRoom::sizeHint() const {
 
 QSize ScrollRoom::minimumSizeHint() const {
     if (!widget()) return QScrollArea::minimumSizeHint();
-    return withBars(widget()->minimumSizeHint());
+    const QSize least = withBars(widget()->minimumSizeHint());
+    // A page keeps its width where the room allows, but gives up its height to the tabs and the buttons around it,
+    // and scrolls instead.
+    if (pages_) return {least.width(), QScrollArea::minimumSizeHint().height()};
+    return least;
+}
+
+void ScrollRoom::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    // Whether a page needs room for its vertical scroll bar follows from its height.
+    if (pages_ && event->oldSize().height() != event->size().height()) updateGeometry();
 }
 
 bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStackedLayout>
 
 namespace bx {
 
@@ -30,14 +31,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ScrollRoom(QBoxLayout* outer, const QWidget& window);
+    static ScrollRoom* wrapBox(QWidget& page, const QWidget& window);
     /// The room that is left for the content, with the fixed rows and the margins around it taken off.
     QSize limit() const;
     QSize withBars(QSize content) const;
+    /// For a page of a stack or of tabs: the room it has in them.
+    QSize pageRoom() const;
 
     QPointer<QBoxLayout> outer_;
+    QPointer<const QStackedLayout> pages_;  ///< whose page this is
     const QWidget& window_;
 };
 
