@@ -1,5 +1,6 @@
 #include "backuptool/rules/Copying.h"
 #include "backuptool/rules/Drives.h"
+#include "platform/widgets/ScrollRoom.h"
 #include "support/Backups.h"
 
 #include <sys/resource.h>
@@ -164,6 +165,24 @@ TEST_F(BackupTool, ARestoredSettingsFileShowsItsOwnDateAndFiles) {
     // The next change starts from the restored list, not from the one before the restore.
     addFile(window, "daarna.txt", "");
     EXPECT_THAT(backup::Settings(toolContext).files(), testing::Not(testing::Contains(file("later.txt"))));
+}
+
+TEST_F(BackupTool, TheWizardKeepsItsButtonsInViewOnASmallScreenAndTheToolRests) {
+    const Window window = startTool();
+    // Text so large that the window fits its screen only while the wizard is closed.
+    QFont large = window.widget()->font();
+    large.setPointSizeF(large.pointSizeF() * 2.5);
+    window.widget()->setFont(large);
+    settle();
+    EXPECT_EQ(idleLayoutRequests(), 0);
+
+    window.click("CmdRestore");
+    settle();
+    EXPECT_LE(window.widget()->height(), roomFor(*window.widget()).height());
+    for (const char* name : {"CmdWizRestore_0", "CmdWizRestore_1", "CmdWizRestore_2"}) {
+        EXPECT_TRUE(inView(*window.find(name))) << name;
+    }
+    EXPECT_EQ(idleLayoutRequests(), 0);
 }
 
 TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {

@@ -147,14 +147,6 @@ TEST_F(Widgets, MailLinksAreEncoded) {
     EXPECT_EQ(ui.openedLinks()[1].toEncoded(), "mailto:a@b.example?body=tekst");
 }
 
-/// Whether the control lies wholly within what its window shows.
-bool inView(const QWidget& control) {
-    const QWidget* window = control.window();
-    const QRect place(control.mapTo(window, QPoint()), control.size());
-    return control.isVisible() && window->rect().contains(place) &&
-           control.visibleRegion().boundingRect() == control.rect();
-}
-
 TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     for (const int boxes : {4, 60}) {

@@ -1,6 +1,7 @@
 #include "relations/CardFixture.h"
 
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 namespace bx::test {
 namespace {
@@ -102,6 +103,15 @@ TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
     EXPECT_EQ(panelPlace(PanelKind::Invoices, {1366, 600}, card), QRect(10, 400, 780, 190));
     EXPECT_EQ(panelPlace(PanelKind::Projects, {1366, 600}, card), QRect(800, 400, 406, 190));
     EXPECT_EQ(panelPlace(PanelKind::Projects, {900, 500}, card), QRect(800, 400, 256, 233));
+}
+
+TEST_F(CardDesktop, RestsWhileNobodyTouchesIt) {
+    const Window main = logIn();
+    ASSERT_TRUE(ui.isOpen("FrmKoppelAdres"));
+    EXPECT_EQ(idleLayoutRequests(), 0);
+    main.trigger("moStandaards");
+    ASSERT_TRUE(ui.window("FrmStamDefaults").widget()->findChild<QTabWidget*>());
+    EXPECT_EQ(idleLayoutRequests(), 0);
 }
 
 }  // namespace

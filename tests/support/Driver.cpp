@@ -48,6 +48,28 @@ void settle() {
     for (int round = 0; round < 5; ++round) QApplication::processEvents();
 }
 
+int idleLayoutRequests() {
+    struct Counter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest) ++count;
+            return false;
+        }
+        int count = 0;
+    } counter;
+    settle();
+    qApp->installEventFilter(&counter);
+    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    return counter.count;
+}
+
+bool inView(const QWidget& control) {
+    const QWidget* window = control.window();
+    const QRect place(control.mapTo(window, QPoint()), control.size());
+    return control.isVisible() && window->rect().contains(place) &&
+           control.visibleRegion().boundingRect() == control.rect();
+}
+
 QObject* Window::object(const QString& name) const {
     if (!widget_) fail("the window is gone; looking for " + name);
     if (auto* found = widget_->findChild<QObject*>(name)) return found;

@@ -12,6 +12,10 @@ namespace bx::test {
 
 /// Lets everything that is waiting happen.
 void settle();
+/// After everything waiting has happened: the layouts that are redone in further rounds in which nothing happens.
+int idleLayoutRequests();
+/// Whether the control lies wholly within what its window shows.
+bool inView(const QWidget& control);
 
 /// A real window, worked as a user would: controls are found by name, and a hidden or disabled one cannot be used.
 /// With BX_SCREENSHOTS set to a folder, each action leaves a picture of the window there.

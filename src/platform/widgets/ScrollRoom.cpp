@@ -136,12 +136,14 @@ ScrollRoom* ScrollRoom::wrapBox(QWidget& page, const QWidget& window) {
     room->setWidget(content);
     content->setAutoFillBackground(false);
     content->installEventFilter(room);
-    page.installEventFilter(room);
     for (int count = scrolling(*outer); count > 0; --count) {
         const int share = outer->stretch(0);
         moveItem(outer->takeAt(0), share, *inner);
     }
-    outer->insertWidget(0, room, 1);
+    // Asked afresh each time the page is laid out, without the cache that a widget's own item keeps: the room depends
+    // on the rows below, and a row that is shown or hidden relays the page at once, before any event could say so.
+    outer->insertItem(0, new QWidgetItem(room));
+    outer->setStretch(0, 1);
     room->lower();  // under what the page places by hand
     if (focused) focused->setFocus();
     return room;
@@ -227,9 +229,8 @@ void ScrollRoom::resizeEvent(QResizeEvent* event) {
 }
 
 bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {
-    // What the content or the rows below it need has changed, and with it the room that is left.
-    const bool relaid = watched == widget() || watched == parentWidget();
-    if (relaid && event->type() == QEvent::LayoutRequest) updateGeometry();
+    // What the content needs has changed, so the window may fit it differently.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }
 
