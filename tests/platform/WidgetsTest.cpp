@@ -97,6 +97,24 @@ TEST_F(Widgets, StoredValuesSurviveBeingShown) {
     EXPECT_EQ(kind->key(), "laag");
 }
 
+TEST_F(Widgets, TypedTextStaysAsTypedWhereverTheKeysComeFromAndAFilledInNameShowsItsStart) {
+    Form other("frmOther", "Ander", nullptr);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(note->hasFocus());
+    QTest::keyClicks(note, "038-998 Blok 2");
+    EXPECT_EQ(note->text(), "038-998 Blok 2");
+    EXPECT_EQ(note->cursorPosition(), 14);
+
+    note->setText("Burgemeester van Roijensingel 1234, appartement 56, achterom");
+    EXPECT_EQ(note->cursorPosition(), 0);
+    QApplication::setActiveWindow(&dialog);
+    window.focus("note");
+    note->setText("Blok 3");
+    QTest::keyClicks(note, "a");
+    EXPECT_EQ(note->text(), "Blok 3a");
+}
+
 TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
     RowSet branches({"code"});
     branches.append({"Noord"});

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <memory>
 
 namespace bx {
 namespace {
@@ -54,9 +55,12 @@ QRadioButton* option(const QString& name, const QString& caption) {
 QLineEdit* textBox(const QString& name, int maxLength) {
     auto* box = named(name, new QLineEdit);
     box->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
-    // A long name filled in from code shows its beginning, not its end.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus()) box->setCursorPosition(0);
+    // A long name filled in from code shows its beginning, not its end. What the user types stays where it is typed,
+    // also when the keys reach a window that is not the active one: an edit is told before its change.
+    auto edited = std::make_shared<bool>(false);
+    QObject::connect(box, &QLineEdit::textEdited, box, [edited] { *edited = true; });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, edited] {
+        if (!std::exchange(*edited, false) && !box->hasFocus()) box->setCursorPosition(0);
     });
     return box;
 }
