@@ -243,6 +243,32 @@ TEST(Fitting, OnlyAPageThatIsTooTallScrollsAndItsButtonStaysInView) {
     }
 }
 
+TEST(Fitting, AWindowThatFitsNeverScrollsByAPixelOrTwoAndOneThatOnlyShowsNeverScrolls) {
+    const auto barShown = [](const Form& form) {
+        auto* room = form.findChild<QScrollArea*>("ScrollRoom");
+        return room && (room->verticalScrollBar()->isVisible() || room->horizontalScrollBar()->isVisible());
+    };
+    // Short by what a fractional scale rounds away, and by a real lack of room.
+    for (const int shortBy : {0, 1, 2, 40}) {
+        SCOPED_TRACE(shortBy);
+        Form form("frmAbout", "Over", nullptr);
+        form.setLayout(column({paragraph("lblDescription", QString("Een programma om mee te werken. ").repeated(8)),
+                               textBox("TxtNaam"), row({stretch(), button("cmdOK", "OK")})}));
+        form.show();
+        QCoreApplication::processEvents();
+        form.setMinimumSize(1, 1);
+        form.resize(form.width(), form.height() - shortBy);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(barShown(form), shortBy > 2);
+    }
+
+    Form splash("frmSplash", "Start", nullptr);
+    splash.setLayout(row({label("lblProductName", "Brelafonix"), label("lblVersion", "Versie 1")}));
+    splash.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(splash.findChild<QScrollArea*>());
+}
+
 TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
     QWidget strip;
     auto* amount = new NumberBox("TxtBoekBedrag", NumberFormat::Fixed);

@@ -20,6 +20,8 @@ namespace {
 const QSize FrameAllowance(16, 48);
 /// Around a window on the desktop.
 const QSize DesktopAllowance(20, 20);
+/// What a window can come up short of its content at a fractional scale, where its size is rounded.
+constexpr int RoundingSlack = 2;
 
 bool isVertical(const QBoxLayout& box) {
     return box.direction() == QBoxLayout::TopToBottom;
@@ -64,6 +66,13 @@ void moveItem(QLayoutItem* item, int share, QBoxLayout& target) {
     }
 }
 
+/// Whether the page holds anything that the user could need to reach: a button, a box, a list, a link.
+bool hasControls(const QWidget& page) {
+    const QList<QWidget*> controls = page.findChildren<QWidget*>();
+    return std::any_of(controls.begin(), controls.end(),
+                       [](const QWidget* control) { return control->focusPolicy() & Qt::TabFocus; });
+}
+
 QSize across(QMargins margins) {
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
@@ -104,6 +113,8 @@ ScrollRoom::ScrollRoom(QBoxLayout* outer, const QWidget& window)
 }
 
 void ScrollRoom::wrap(QWidget& page, const QWidget& window) {
+    // A window that only shows something, a splash or a progress, fits as it is.
+    if (!hasControls(page)) return;
     ScrollRoom* room = wrapBox(page, window);
     if (!room) return;
     // Each page of a tab or a stack scrolls on its own, below the tabs, so that a short page shows no scroll bar and
@@ -222,7 +233,23 @@ QSize ScrollRoom::minimumSizeHint() const {
     return least;
 }
 
+void ScrollRoom::fitBars() {
+    if (!widget()) return;
+    QSize need = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+    const QSize room = maximumViewportSize();
+    if (widget()->layout() && widget()->layout()->hasHeightForWidth())
+        need.rheight() = std::max(need.height(), widget()->heightForWidth(std::max(room.width(), need.width())));
+    const QSize missing = need - room;
+    // A pixel or two lost to rounding is no reason to scroll: the content gives them up from its margins.
+    const auto policy = [](int short_) {
+        return short_ > 0 && short_ <= RoundingSlack ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    };
+    if (verticalScrollBarPolicy() != policy(missing.height())) setVerticalScrollBarPolicy(policy(missing.height()));
+    if (horizontalScrollBarPolicy() != policy(missing.width())) setHorizontalScrollBarPolicy(policy(missing.width()));
+}
+
 void ScrollRoom::resizeEvent(QResizeEvent* event) {
+    fitBars();
     QScrollArea::resizeEvent(event);
     // Whether a page needs room for its vertical scroll bar follows from its height.
     if (pages_ && event->oldSize().height() != event->size().height()) updateGeometry();
@@ -230,7 +257,10 @@ void ScrollRoom::resizeEvent(QResizeEvent* event) {
 
 bool ScrollRoom::eventFilter(QObject* watched, QEvent* event) {
     // What the content needs has changed, so the window may fit it differently.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        fitBars();
+        updateGeometry();
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

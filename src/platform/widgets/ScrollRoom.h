@@ -39,6 +39,8 @@ private:
     /// The room that is left for the content, with the fixed rows and the margins around it taken off.
     QSize limit() const;
     QSize withBars(QSize content) const;
+    /// Shows the scroll bars that the content needs.
+    void fitBars();
     /// For a page of a stack or of tabs: the room it has in them.
     QSize pageRoom() const;
 
