@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace bx {
 namespace {
@@ -28,6 +29,51 @@ QString baseLetters(const QString& text) {
         letters += stroked < 0 ? c : Plain[stroked];
     }
     return letters;
+}
+
+/// The text when the bytes decode without error and encode back to the very same bytes. Qt's decoders let some bad
+/// input pass unflagged (a UTF-32 code above U+10FFFF, the odd byte of UTF-16), and such a text written back would
+/// read differently.
+std::optional<QString> decodeExactly(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+    if (QByteArray(encoder(text)) != bytes) return std::nullopt;
+    return text;
+}
+
+/// Every byte has a character, so this reading never fails.
+QString fromWindows1252(QByteArrayView bytes) {
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& c : text) {
+        if (c.unicode() >= FirstExtra && c.unicode() < AfterExtras) c = Windows1252Extras[c.unicode() - FirstExtra];
+    }
+    return text;
+}
+
+struct Reading {
+    QString text;
+    std::optional<QStringConverter::Encoding> marked;  ///< the encoding that a byte-order mark named and that held
+};
+
+/// The first encoding in which the whole of the bytes decodes: the one that a byte-order mark names (FF FE 00 00 is
+/// UTF-32 LE, or else UTF-16 LE that starts with a null character), then UTF-8 without mark, then Windows-1252.
+Reading readText(QByteArrayView bytes) {
+    static constexpr struct {
+        QByteArrayView mark;
+        QStringConverter::Encoding encoding;
+    } Candidates[] = {
+        {{"\0\0\xFE\xFF", 4}, QStringConverter::Utf32BE}, {{"\xFF\xFE\0\0", 4}, QStringConverter::Utf32LE},
+        {{"\xEF\xBB\xBF", 3}, QStringConverter::Utf8},    {{"\xFE\xFF", 2}, QStringConverter::Utf16BE},
+        {{"\xFF\xFE", 2}, QStringConverter::Utf16LE},     {{}, QStringConverter::Utf8}};
+    for (const auto& [mark, encoding] : Candidates) {
+        if (!bytes.startsWith(mark)) continue;
+        if (auto text = decodeExactly(bytes.sliced(mark.size()), encoding)) {
+            return {*text, mark.empty() ? std::nullopt : std::optional(encoding)};
+        }
+    }
+    return {fromWindows1252(bytes), std::nullopt};
 }
 
 }  // namespace
@@ -60,25 +106,14 @@ QString trimmedLeft(const QString& text) {
 }
 
 QString decodeText(QByteArrayView bytes) {
-    if (const auto marked = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
-        return decoder(bytes);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-
-    text = QString::fromLatin1(bytes);
-    for (QChar& c : text) {
-        if (c.unicode() >= FirstExtra && c.unicode() < AfterExtras) c = Windows1252Extras[c.unicode() - FirstExtra];
-    }
-    return text;
+    return readText(bytes).text;
 }
 
 QByteArray encodeLike(QByteArrayView original, const QString& text) {
-    const auto marked = QStringConverter::encodingForData(original);
-    if (!marked) return text.toUtf8();
-    QStringEncoder encoder(*marked, QStringEncoder::Flag::WriteBom);
+    // Unmarked text, UTF-8 or Windows-1252, becomes UTF-8: Windows-1252 would lose the characters that it lacks.
+    const Reading reading = readText(original);
+    if (!reading.marked) return text.toUtf8();
+    QStringEncoder encoder(*reading.marked, QStringEncoder::Flag::WriteBom);
     return encoder(text);
 }
 

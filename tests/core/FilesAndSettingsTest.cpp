@@ -1,4 +1,5 @@
 #include "core/rules/Settings.h"
+#include "platform/IniFile.h"
 #include "support/Practice.h"
 
 #include <QProcess>
@@ -32,6 +33,51 @@ TEST_F(FilesAndSettings, ASettingsFileIsReadAndWrittenInItsOwnEncoding) {
         EXPECT_EQ(readFile(ini), QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(
                                      withCrLf(QString(delivered).replace("Duur=60", "Duur=30")))))
             << encoding;
+    }
+}
+
+TEST_F(FilesAndSettings, WritingAKeyLeavesEveryOtherLineAsItReadWhateverTheBytes) {
+    using enum QStringConverter::Encoding;
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString& text) {
+        return QByteArray(QStringEncoder(encoding)(text));
+    };
+    const QString lines = "[S]\r\na=%1\r\nb=2\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<QString> a;  ///< nothing where the encoding that holds makes "[S]" no section
+    } files[] = {
+        // Not UTF-32, so UTF-16 LE with a null character after every other character.
+        {"UTF-32 LE above U+10FFFF",
+         "\xFF\xFE" + QByteArray(2, '\0') + encoded(Utf32LE, "[S]\r\na=") + QByteArray("\0\0\x11\0", 4) +
+             encoded(Utf32LE, "\r\nb=2\r\n"),
+         std::nullopt},
+        {"UTF-16 LE opening with U+0000", "\xFF\xFE" + encoded(Utf16LE, QChar(u'\0') + ("\r\n" + lines.arg("één"))),
+         "één"},
+        {"UTF-16 LE of odd length", "\xFF\xFE" + encoded(Utf16LE, lines.arg("1")) + "x", std::nullopt},
+        {"UTF-16 LE with a lone surrogate",
+         "\xFF\xFE" + encoded(Utf16LE, "[S]\r\na=x") + QByteArray("\0\xD8", 2) + encoded(Utf16LE, "y\r\nb=2\r\n"),
+         QString::fromUtf16(u"x\xD800y")},
+        {"UTF-8 with mark and an invalid byte", "\xEF\xBB\xBF\r\n[S]\r\na=caf\xE9\r\nb=2\r\n", "café"},
+        {"Windows-1252", "[S]\r\na=\x80\x81\x8D\x8F\x90\x9D\xFF\r\nb=2\r\n",
+         QString::fromUtf16(u"€\u0081\u008D\u008F\u0090\u009Dÿ")},
+        {"a null character", QByteArray("[S]\r\na=x\0y\r\nb=2\r\n", 16), QString::fromUtf16(u"x\0y", 3)},
+        {"UTF-32 BE", QByteArray("\0\0\xFE\xFF", 4) + encoded(Utf32BE, lines.arg("é")), "é"},
+        {"UTF-8", lines.arg("één").toUtf8(), "één"},
+    };
+    const QString ini = file("test.ini");
+    const auto text = [&] { return withLf(decodeText(readFile(ini))); };
+    for (const auto& [name, bytes, a] : files) {
+        writeFile(ini, bytes);
+        const QString before = text();
+        EXPECT_EQ(IniFile(ini).value("S", "a"), a) << name;
+        IniFile(ini).setValue("Nieuw", "sleutel", "waarde");
+        EXPECT_EQ(text(), before + (before.endsWith(u'\n') ? "\n" : "\n\n") + "[Nieuw]\nsleutel=waarde\n") << name;
+        if (!a) continue;
+        IniFile(ini).setValue("S", "b", "3");
+        EXPECT_EQ(IniFile(ini).value("S", "a"), a) << name;
+        EXPECT_EQ(IniFile(ini).value("S", "b"), "3") << name;
+        EXPECT_EQ(IniFile(ini).value("Nieuw", "sleutel"), "waarde") << name;
     }
 }
 

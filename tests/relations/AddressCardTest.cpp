@@ -214,6 +214,11 @@ TEST_F(Card, ACopyGetsTheAddressTheNumbersAndALink) {
     const Window card = openCard();
     ui.expectDialog("dFrmKopieAdres", [](const Window& question) {
         question.snapshot("dFrmKopieAdres-question");
+        EXPECT_EQ(question.text("Label1"),
+                  "Wilt u een nieuw adres aanmaken ( toets &Nieuwe kaart) of wilt u op basis van de huidige adreskaart "
+                  "een kopie maken (toets &Kopie)? \n\nBij een kopie worden alle adresgegevens gekopieerd naar een "
+                  "nieuwe adreskaart en kunt u aangeven wat voor relatie er tussen deze cliënten bestaat.\nDit is met "
+                  "name handig bij cliënten die hetzelfde adres delen.");
         question.click("CmdOptie_2");
     });
     ui.expectMessage("telefoonnummers ook kopiëren?", Answer::Yes);

@@ -27,14 +27,17 @@ bool confirmReplacingNumbers(QWidget* parent, Database& db, const Row& card) {
 }  // namespace
 
 NewCard askNewCard(QWidget* parent) {
+    // The text names the buttons by their captions, "&" and all.
+    const QStringList answers{"&Annuleren", "&Nieuwe kaart", "&Kopie"};
     dFrmKopieAdres question(
         parent, "Nieuwe cliëntkaart aanmaken",
-        "Wilt u een nieuw adres aanmaken ( toets Nieuwe kaart) of wilt u op basis van de huidige adreskaart een kopie "
-        "maken (toets Kopie)? \n\n"
-        "Bij een kopie worden alle adresgegevens gekopieerd naar een nieuwe adreskaart en kunt u aangeven wat voor "
-        "relatie er tussen deze cliënten bestaat.\n"
-        "Dit is met name handig bij cliënten die hetzelfde adres delen.",
-        {"&Annuleren", "&Nieuwe kaart", "&Kopie"});
+        "Wilt u een nieuw adres aanmaken ( toets " + answers[1] +
+            ") of wilt u op basis van de huidige adreskaart een kopie maken (toets " + answers[2] +
+            ")? \n\n"
+            "Bij een kopie worden alle adresgegevens gekopieerd naar een nieuwe adreskaart en kunt u aangeven wat voor "
+            "relatie er tussen deze cliënten bestaat.\n"
+            "Dit is met name handig bij cliënten die hetzelfde adres delen.",
+        answers);
     return static_cast<NewCard>(question.ask());
 }
 
