@@ -54,7 +54,7 @@ QString fromWindows1252(QByteArrayView bytes) {
 
 struct Reading {
     QString text;
-    std::optional<QStringConverter::Encoding> marked;  ///< the encoding that a byte-order mark named and that held
+    std::optional<QStringConverter::Encoding> marked;  ///< to write back in, with its byte-order mark
 };
 
 /// The first encoding in which the whole of the bytes decodes: the one that a byte-order mark names (FF FE 00 00 is
@@ -73,6 +73,10 @@ Reading readText(QByteArrayView bytes) {
             return {*text, mark.empty() ? std::nullopt : std::optional(encoding)};
         }
     }
+    // A file saved as UTF-8 with its mark that holds a byte of Windows-1252 after all: the mark still says where the
+    // text begins, and the file is written back as UTF-8 with its mark.
+    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF", 3);
+    if (bytes.startsWith(Utf8Mark)) return {fromWindows1252(bytes.sliced(Utf8Mark.size())), QStringConverter::Utf8};
     return {fromWindows1252(bytes), std::nullopt};
 }
 

@@ -58,7 +58,7 @@ TEST_F(FilesAndSettings, WritingAKeyLeavesEveryOtherLineAsItReadWhateverTheBytes
         {"UTF-16 LE with a lone surrogate",
          "\xFF\xFE" + encoded(Utf16LE, "[S]\r\na=x") + QByteArray("\0\xD8", 2) + encoded(Utf16LE, "y\r\nb=2\r\n"),
          QString::fromUtf16(u"x\xD800y")},
-        {"UTF-8 with mark and an invalid byte", "\xEF\xBB\xBF\r\n[S]\r\na=caf\xE9\r\nb=2\r\n", "café"},
+        {"UTF-8 with mark and an invalid byte", "\xEF\xBB\xBF[S]\r\na=caf\xE9\r\nb=2\r\n", "café"},
         {"Windows-1252", "[S]\r\na=\x80\x81\x8D\x8F\x90\x9D\xFF\r\nb=2\r\n",
          QString::fromUtf16(u"€\u0081\u008D\u008F\u0090\u009Dÿ")},
         {"a null character", QByteArray("[S]\r\na=x\0y\r\nb=2\r\n", 16), QString::fromUtf16(u"x\0y", 3)},

@@ -144,7 +144,7 @@ TEST_F(Courses, SavingKeepsEndDateAndInvoiceDatesInLineWithStatusAndMethod) {
     EXPECT_EQ(saved(), "|2025-06-10,2025-04-01");
     window.type("TxtFields_11", "1-7-2025\n");
     EXPECT_EQ(window.text("LblInvWarning"),
-              "Aanpassingen in de datum worden na Opslaan && sluiten of Op&slaan verwerkt bij de Facturatie");
+              "Aanpassingen in de datum worden na Opslaan & sluiten of Opslaan verwerkt bij de Facturatie");
 
     window.type("TxtFields_10", "0");
     ui.expectPlainMessage("De periode moet ten minste 1 maand zijn");

@@ -46,9 +46,8 @@ InvoicingTab::InvoicingTab(Context& context, ShownCourse course) : context_(cont
     on(months_, &QSpinBox::valueChanged, this,
        [this] { LblInvWarning->setText("Aanpassingen zijn pas van kracht ná de eerstvolgende factuurrun"); });
     on(nextInvoice_, &DateBox::edited, this, [this] {
-        // The captions of the two save buttons and of this tab, as they stand.
         LblInvWarning->setText(
-            "Aanpassingen in de datum worden na Opslaan && sluiten of Op&slaan verwerkt bij de Facturatie");
+            "Aanpassingen in de datum worden na Opslaan & sluiten of Opslaan verwerkt bij de Facturatie");
     });
     onClick(CmdAdjustInvoice, this, &InvoicingTab::CmdAdjustInvoice_Click);
 }
