@@ -91,6 +91,23 @@ TEST_F(Courses, ACourseIsSetUpWithPeopleAndProducts) {
     EXPECT_THAT(window.rows("MSHFlexGrid1"), ElementsAre("1|10-03-2025|Yoga||||3|Cursus|Lopend"));
 }
 
+TEST_F(Courses, TheDetailWidensWhereItWouldCutTheNamesOfItsParticipants) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-04-01");
+    db.execute("UPDATE Tbl_ADRES SET ACHTERNAAM = 'Aarts-Vandersteenhoven', VOORNAAM = 'Anna-Maria Wilhelmina "
+               "Johanna', VOEG = 'van den' WHERE adresnummer = ?",
+               aarts);
+    const Window window = openWindow();
+    const int designed = window.widget()->width();
+    window.click("CmdButtonKop_0");
+    auto* list = window.find<Grid>("ListView1_0");
+    const QString name = list->textAt(0, 1);
+    ASSERT_EQ(name, "Aarts-Vandersteenhoven, Anna-Maria Wilhelmina Johanna van den");
+    EXPECT_GT(window.widget()->width(), designed);
+    EXPECT_GT(list->columnWidth(1), list->fontMetrics().horizontalAdvance(name));
+    // With room enough, the empty end date need not give way.
+    EXPECT_EQ(list->columnWidth(3), 90);
+}
+
 TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidnight) {
     QList<int> days;
     for (const QDate date : weeklySeries({2024, 1, 3}, {2024, 1, 31}, {1, 4})) days << date.day();

@@ -291,32 +291,36 @@ TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
     const QString name = "Vandenbroucke, M.E. van der";
     const QString amount = "123456,78";
     const QString posting = "1000: -1234,56";
-    RowSet rows({"naam", "leeg", "bedrag", "post"});
-    rows.append({name, Value(), 123456.78_dec, posting});
+    RowSet rows({"naam", "leeg", "wit", "bedrag", "post"});
+    rows.append({name, Value(), QString(30, u' '), 123456.78_dec, posting});
     struct Case {
-        int width;
+        int width;  ///< 0 for the grid's own size hint
         bool nameWhole;
         bool emptyKeepsItsWidth;
     };
-    // Room to spare; room only when the empty column yields; too little even for the texts.
-    for (const Case& fit : {Case{1100, true, true}, Case{520, true, false}, Case{150, false, false}}) {
+    // As wide as the grid asks; room to spare; room only when the empty columns yield; too little even for the texts.
+    for (const Case& fit :
+         {Case{0, true, true}, Case{1500, true, true}, Case{520, true, false}, Case{150, false, false}}) {
         SCOPED_TRACE(fit.width);
         Grid grid("MSHFlexGrid1", {{"naam", "Naam", 60},
                                    {"leeg", "Leeg", 400},
+                                   {"wit", "Leeg", 400},
                                    {.field = "bedrag", .caption = "Bedrag", .width = 30, .format = NumberFormat::Fixed},
                                    {.field = "post", .caption = "GBrek1", .width = 40, .whole = true}});
         grid.setRows(rows);
-        grid.resize(fit.width, 200);
+        grid.resize(fit.width > 0 ? fit.width : grid.sizeHint().width(), 200);
         grid.show();
         QCoreApplication::processEvents();
         const QFontMetrics metrics(grid.font());
-        ASSERT_EQ(grid.textAt(0, 2), amount);
+        ASSERT_EQ(grid.textAt(0, 3), amount);
 
-        EXPECT_GT(grid.columnWidth(2), metrics.horizontalAdvance(amount));
-        EXPECT_GT(grid.columnWidth(3), metrics.horizontalAdvance(posting));
+        EXPECT_GT(grid.columnWidth(3), metrics.horizontalAdvance(amount));
+        EXPECT_GT(grid.columnWidth(4), metrics.horizontalAdvance(posting));
         EXPECT_EQ(grid.columnWidth(0) > metrics.horizontalAdvance(name), fit.nameWhole);
         EXPECT_EQ(grid.columnWidth(1) >= 400, fit.emptyKeepsItsWidth);
         EXPECT_GE(grid.columnWidth(1), metrics.horizontalAdvance("Leeg"));
+        // Blanks show nothing, so they need no more room than nothing.
+        EXPECT_EQ(grid.columnWidth(2), grid.columnWidth(1));
     }
 }
 

@@ -49,6 +49,13 @@ TEST_F(Card, PagesByNameWithinTheFilter) {
     EXPECT_TRUE(card.isVisible("LblOudAdres_0") && card.isVisible("LblOudAdres_1"));
 }
 
+TEST_F(Card, KeepsItsPlaceBesideThePanelsWhenANumberIsLong) {
+    give(aalders, {"anna-maria.vandersteenhoven@voorbeeldpraktijk.example", "E-mail"});
+    const Window card = openCard();
+    ASSERT_EQ(card.text(Surname), "Aalders");
+    EXPECT_EQ(card.widget()->width(), 772);
+}
+
 TEST_F(Card, SearchesInTheFieldLastLeft) {
     const Window card = openCard();
     const auto search = [&](const char* box, const QString& prompt, const QString& value) {

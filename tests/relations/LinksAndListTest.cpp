@@ -84,5 +84,34 @@ TEST_F(ClientList, FollowsTheFilterAndSelectsNothingWhenEmpty) {
     main.trigger("moClientlijst");
 }
 
+TEST_F(ClientList, OpensWiderWhereItsNamesWouldBeCutAsFarAsTheScreenAllows) {
+    const QString anna = "Anna-Maria Wilhelmina Johanna";
+    const int room = QGuiApplication::primaryScreen()->availableSize().width() - 16;  // less the frame
+    struct Case {
+        QString firstName;
+        bool wider;
+        bool whole;
+    };
+    const Window main = logIn();
+    // Names that fit the designed widths; a name that fits a wider list; one that no screen holds.
+    for (const Case& fit : {Case{"Anna", false, true}, Case{anna, true, true}, Case{anna.repeated(5), true, false}}) {
+        SCOPED_TRACE(fit.firstName);
+        db.execute("UPDATE Tbl_ADRES SET VOORNAAM = ?, VOEG = 'van den' WHERE adresnummer = ?", fit.firstName, aalders);
+        ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+            auto* grid = list.find<Grid>("MSHFlexGrid1");
+            ASSERT_EQ(grid->textAt(0, 1), fit.firstName + " van den");
+            const int width = list.widget()->width();
+            EXPECT_GE(width, 1020);
+            EXPECT_EQ(width > 1020, fit.wider);
+            EXPECT_EQ(width < room, fit.whole);
+            EXPECT_EQ(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(grid->textAt(0, 1)), fit.whole);
+            // The related person's name holds nothing but a blank: designed width where all fits, giving way where not.
+            EXPECT_EQ(grid->columnWidth(3) == 100, fit.whole);
+            list.click("cmdClose");
+        });
+        main.trigger("moClientlijst");
+    }
+}
+
 }  // namespace
 }  // namespace bx::test

@@ -35,6 +35,7 @@ void FrmProjectCourse::subSetScreen(QWidget* screen) {
 void FrmProjectCourse::subOpenCourse(CourseNr course) {
     detail_->open(course);
     subSetScreen(detail_);
+    widenForLists();
 }
 
 CourseDetail* FrmProjectCourse::switchTo(CourseNr course) {

@@ -1,11 +1,14 @@
 #include "platform/widgets/Form.h"
 
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/ScrollRoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -40,6 +43,19 @@ QAbstractButton* buttonWithAccessKey(const QWidget& form, const QKeyEvent& key) 
         if (isUsable(button) && button->shortcut() == QKeySequence(key.keyCombination())) return button;
     }
     return nullptr;
+}
+
+/// Lets what the controls show now count for the window's size hint at once, rather than once the events that say
+/// so have come round.
+void forgetSizeHints(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) control->updateGeometry();
+}
+
+/// Whether a list that the window shows would cut texts in its designed widths.
+bool showsAListThatCuts(const QWidget& window) {
+    const QList<Grid*> grids = window.findChildren<Grid*>();
+    return std::ranges::any_of(
+        grids, [&](const Grid* grid) { return grid->isVisibleTo(&window) && grid->needsMoreThanDesigned(); });
 }
 
 }  // namespace
@@ -155,16 +171,32 @@ void Form::followFocus(QWidget* control) {
     if (currentBox_ == control) runRules(control, Moment::Enter);
 }
 
-void Form::setPreferredSize(int width, int height) {
+void Form::setPreferredSize(int width, int height, Widening widening) {
     preferredSize_ = {width, height};
+    widening_ = widening;
     for (ScrollRoom* room : findChildren<ScrollRoom*>()) room->settle();
     updateGeometry();
     if (isWindow()) resize(sizeHint());
     emit preferredSizeChanged();
 }
 
+void Form::widenForLists() {
+    forgetSizeHints(*this);
+    const int wanted = sizeHint().width();
+    if (wanted <= width()) return;
+    updateGeometry();
+    if (isWindow()) {
+        resize(wanted, height());
+        placeOnScreen(*this);
+    }
+    emit preferredSizeChanged();
+}
+
 QSize Form::sizeHint() const {
-    const QSize wanted = preferredSize_.isValid() ? preferredSize_ : QDialog::sizeHint();
+    QSize wanted = preferredSize_.isValid() ? preferredSize_ : QDialog::sizeHint();
+    // The layout then asks for the room that the list needs.
+    if (preferredSize_.isValid() && widening_ == Widening::ForLists && showsAListThatCuts(*this))
+        wanted.setWidth(std::max(wanted.width(), QDialog::sizeHint().width()));
     return wanted.boundedTo(roomFor(*this)).expandedTo(minimumSizeHint());
 }
 

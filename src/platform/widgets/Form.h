@@ -12,6 +12,10 @@ namespace bx {
 /// Who asked a window to close: the user with the close box, or the program (OK, Annuleren, a switch of windows).
 enum class CloseReason { User, Program };
 
+/// Whether a window opens wider than its preferred size where a list of it would cut its texts. One whose place is
+/// fixed does not.
+enum class Widening { ForLists, None };
+
 /// The base of every window, whether it is a modal dialog or lies on the desktop. The constructor is its load.
 ///
 /// accept(), reject() and unload() close it for the program; the close box closes it for the user. Enter presses the
@@ -44,9 +48,13 @@ public:
     /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
     void returnTo(QWidget* box);
 
-    /// The size to open with, where the screen allows it and the layout needs no more. A window never opens larger
-    /// than the room it has: what stands above its buttons then scrolls.
-    void setPreferredSize(int width, int height);
+    /// The size to open with, where the screen allows it and the layout needs no more, and wider where a list would
+    /// cut its texts (see Widening). A window never opens larger than the room it has: what stands above its buttons
+    /// then scrolls.
+    void setPreferredSize(int width, int height, Widening widening = Widening::ForLists);
+    /// Widens the window, as far as its room allows, where a list that it shows now would cut its texts. For a window
+    /// that shows other lists than it opened with; it never narrows.
+    void widenForLists();
     QSize sizeHint() const override;
 
 signals:
@@ -80,6 +88,7 @@ private:
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> currentBox_;
     QSize preferredSize_;
+    Widening widening_ = Widening::ForLists;
     bool open_ = false;
     bool closing_ = false;
     bool blocking_ = false;

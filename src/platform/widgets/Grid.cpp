@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Guard.h"
+#include "platform/widgets/ScrollRoom.h"
 
 #include <QHeaderView>
 #include <QMetaMethod>
@@ -26,6 +27,16 @@ Qt::Alignment alignmentOf(const Column& column) {
 /// Keeps a right-aligned text from running into the next column.
 QString padded(const QString& text, const Column& column) {
     return alignmentOf(column).testFlag(Qt::AlignRight) ? text + QChar(QChar::Nbsp) + QChar(QChar::Nbsp) : text;
+}
+
+/// What a cell's text needs room for. Blanks show nothing, so a column of them gives way as an empty one does.
+QString forMeasuring(QString text) {
+    return std::ranges::all_of(text, [](QChar character) { return character.isSpace(); }) ? QString() : text;
+}
+
+template <typename Rooms, typename Width>
+int total(const Rooms& rooms, Width width) {
+    return std::accumulate(rooms.begin(), rooms.end(), 0, [&](int sum, const auto& room) { return sum + width(room); });
 }
 
 }  // namespace
@@ -169,6 +180,7 @@ void Grid::setColumns(Columns columns) {
         setColumnHidden(index, model_->columns[index].width == 0);
     measureRows();
     fitColumns();
+    updateGeometry();
 }
 
 QString Grid::shownText(int position, int column) const {
@@ -191,7 +203,7 @@ int Grid::cellPadding(int column) const {
 }
 
 int Grid::cellWidth(int position, int column) const {
-    return metricsOf(column).horizontalAdvance(shownText(position, column)) + cellPadding(column);
+    return metricsOf(column).horizontalAdvance(forMeasuring(shownText(position, column))) + cellPadding(column);
 }
 
 void Grid::measureRows() {
@@ -206,7 +218,7 @@ void Grid::measureRows() {
         if (isColumnHidden(column)) continue;
         longest.clear();
         for (int position = 0; position < measured; ++position) {
-            QString text = shownText(position, column);
+            QString text = forMeasuring(shownText(position, column));
             if (longest.size() == Candidates) {
                 if (text.size() <= longest.front().size()) continue;
                 std::ranges::pop_heap(longest, shorter);
@@ -223,13 +235,14 @@ void Grid::measureRows() {
     }
 }
 
-void Grid::fitColumns() {
-    struct Room {
-        int column;
-        int given;  ///< as designed, or as wide as the heading
-        int need;   ///< for the heading and the longest text
-        bool amount;
-    };
+struct Grid::Room {
+    int column;
+    int given;  ///< as designed, or as wide as the heading
+    int need;   ///< for the heading and the longest text
+    bool amount;
+};
+
+std::vector<Grid::Room> Grid::rooms() const {
     std::vector<Room> rooms;
     for (int column = 0; column < model_->columnCount(); ++column) {
         if (isColumnHidden(column)) continue;
@@ -239,15 +252,20 @@ void Grid::fitColumns() {
         rooms.push_back({column, std::max(shown.width, heading), std::max(text, heading),
                          shown.whole || alignmentOf(shown).testFlag(Qt::AlignRight)});
     }
+    return rooms;
+}
+
+bool Grid::needsMoreThanDesigned() const {
+    return std::ranges::any_of(rooms(), [](const Room& room) { return room.need > room.given; });
+}
+
+void Grid::fitColumns() {
+    const std::vector<Room> rooms = this->rooms();
     if (rooms.empty()) return;
-    const auto total = [&](auto width) {
-        return std::accumulate(rooms.begin(), rooms.end(), 0,
-                               [&](int sum, const Room& room) { return sum + width(room); });
-    };
     const int available = viewport()->width();
     std::vector<int> widths;
-    const int full = total([](const Room& room) { return std::max(room.given, room.need); });
-    const int needed = total([](const Room& room) { return room.need; });
+    const int full = total(rooms, [](const Room& room) { return std::max(room.given, room.need); });
+    const int needed = total(rooms, [](const Room& room) { return room.need; });
     if (full <= available) {
         // Room enough: the designed widths, widened where the text needs it; the spare goes to the stretching columns.
         std::vector<size_t> stretching;
@@ -264,7 +282,7 @@ void Grid::fitColumns() {
     } else if (needed <= available) {
         // Columns wider than their text give up what they do not use, in proportion to it, to those that need it.
         const int spare = available - needed;
-        const int unused = total([](const Room& room) { return std::max(room.given - room.need, 0); });
+        const int unused = total(rooms, [](const Room& room) { return std::max(room.given - room.need, 0); });
         for (const Room& room : rooms) {
             const int extra = std::max(room.given - room.need, 0);
             widths.push_back(room.need + (unused > 0 ? static_cast<int>(qint64(spare) * extra / unused) : 0));
@@ -316,6 +334,7 @@ void Grid::setRows(RowSet rows) {
     });
     measureRows();
     fitColumns();
+    updateGeometry();
 }
 
 int Grid::rowCount() const {
@@ -340,7 +359,9 @@ void Grid::setField(int position, const QString& field, const Value& value) {
         wider = wider || width > textWidths_[column];
         textWidths_[column] = std::max(textWidths_[column], width);
     }
-    if (wider) fitColumns();
+    if (!wider) return;
+    fitColumns();
+    updateGeometry();
 }
 
 int Grid::currentRow() const {
@@ -446,9 +467,16 @@ void Grid::setBackColors(std::function<QColor(const Row&, int)> colorOf) {
 }
 
 QSize Grid::sizeHint() const {
-    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (const Column& column : columns()) width += column.width;
-    return {width, 7 * verticalHeader()->defaultSectionSize()};
+    const int chrome = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = 0;
+    if (needsMoreThanDesigned()) {
+        // Texts that the designed widths would cut ask for the room they need, as far as the screen has it.
+        width = std::min(total(rooms(), [](const Room& room) { return std::max(room.given, room.need); }),
+                         roomFor(*window()).width() - chrome);
+    } else {
+        for (const Column& column : columns()) width += column.width;
+    }
+    return {chrome + width, 7 * verticalHeader()->defaultSectionSize()};
 }
 
 void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -72,7 +72,11 @@ public:
     /// The colour of a cell; invalid for the normal one.
     void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
 
+    /// Whether a text of its first rows needs more room than the designed width of its column.
+    bool needsMoreThanDesigned() const;
+
     void keyboardSearch(const QString& typed) override;
+    /// As wide as the designed widths, or as the texts need where those would cut them.
     QSize sizeHint() const override;
 
 signals:
@@ -94,6 +98,9 @@ protected:
 
 private:
     class Model;
+    struct Room;
+    /// What each shown column is given and needs.
+    std::vector<Room> rooms() const;
     /// Gives the columns the room their texts need first, and then their designed widths. An amount is never cut.
     void fitColumns();
     void measureRows();

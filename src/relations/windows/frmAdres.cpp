@@ -152,7 +152,8 @@ void frmAdres::SetFields(bool editing) {
     setBackColor(cmdEdit, editing ? bgr(0x00FF00) : QColor());
     desktop_.EnablePanelButtons(!editing);
     const QSize size = editing ? EditSize : ViewSize;
-    setPreferredSize(size.width(), size.height());
+    // The desktop places the panels beside the card.
+    setPreferredSize(size.width(), size.height(), Widening::None);
     names_->person(Person::Main).focusFirstName();
 }
 
