@@ -128,6 +128,10 @@ TEST_F(Dialogs, TheTextWindowAsksAfterAnyChange) {
 TEST_F(Dialogs, ChangingAPasswordNeedsTheCurrentOneAndTheNewOneTwice) {
     ui.expectDialog("FrmChangePass", [&](const Window& shown) {
         shown.type("fout\nnieuw\nNieuw");
+        // A click into a box selects what it holds, so that typing replaces it.
+        QTest::mouseClick(shown.find<QLineEdit>("TxtPass_1"), Qt::LeftButton);
+        shown.type("nieuw");
+        EXPECT_EQ(shown.text("TxtPass_1"), "nieuw");
         ui.expectMessage("komt niet overeen met het huidige");
         shown.click("OKButton");
         shown.type("TxtPass_0", " oud");
