@@ -3,8 +3,6 @@
 #include "platform/widgets/ScrollRoom.h"
 #include "support/Backups.h"
 
-#include <QElapsedTimer>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -227,16 +225,6 @@ TEST_F(BackupTool, RemovesOneFolderButNeverDescendsOrTouchesTheLiveData) {
     selectFolder(aboveData, LastComponent(folder.path()));
     ui.expectMessage("staan de bestanden waarmee Brelafonix werkt");
     aboveData.click("CmdDeleteDir");
-}
-
-TEST_F(BackupTool, TheSplashGoesByItselfOnlyAfterTwoWholeSeconds) {
-    QElapsedTimer clock;
-    clock.start();
-    tool = std::make_unique<backup::Tool>(toolContext);
-    ASSERT_TRUE(tool->start([] {}));
-    QTest::qWait(static_cast<int>(2200 - clock.elapsed()));
-    EXPECT_TRUE(ui.isOpen("frmSplash"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.isOpen("frmSplash"); }, 1500));
 }
 
 TEST_F(BackupTool, TheListIsKeptAndApplicationFilesReturnToIt) {

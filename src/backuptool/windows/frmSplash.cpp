@@ -4,7 +4,6 @@
 #include "core/Identity.h"
 #include "platform/widgets/Kit.h"
 
-#include <QDateTime>
 #include <QTimer>
 
 namespace bx::backup {
@@ -23,14 +22,10 @@ frmSplash::frmSplash(QWidget* parent) : Form("frmSplash", ToolTitle, parent) {
     layout()->setContentsMargins({});
     setWindowFlag(Qt::FramelessWindowHint);
 
-    // Counted in whole seconds: the first tick past the second of opening plus two, so never before two seconds.
-    const qint64 closing = QDateTime::currentSecsSinceEpoch() + 2;
     auto* Timer1 = new QTimer(this);
-    on(Timer1, &QTimer::timeout, this, [this, closing] {
-        if (QDateTime::currentSecsSinceEpoch() > closing) accept();
-    });
+    on(Timer1, &QTimer::timeout, this, &Form::accept);
     on(this, &Form::unloaded, Timer1, &QTimer::stop);
-    Timer1->start(std::chrono::milliseconds(500));
+    Timer1->start(std::chrono::seconds(2));
 }
 
 }  // namespace bx::backup

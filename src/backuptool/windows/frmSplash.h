@@ -4,7 +4,7 @@
 
 namespace bx::backup {
 
-/// Goes by itself after two to three seconds, or at a key or a click.
+/// Goes by itself after two seconds, or at a key or a click.
 class frmSplash : public Form {
 public:
     explicit frmSplash(QWidget* parent);
