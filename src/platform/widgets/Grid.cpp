@@ -180,7 +180,7 @@ void Grid::setColumns(Columns columns) {
         setColumnHidden(index, model_->columns[index].width == 0);
     measureRows();
     fitColumns();
-    updateGeometry();
+    updateHint();
 }
 
 QString Grid::shownText(int position, int column) const {
@@ -334,7 +334,7 @@ void Grid::setRows(RowSet rows) {
     });
     measureRows();
     fitColumns();
-    updateGeometry();
+    updateHint();
 }
 
 int Grid::rowCount() const {
@@ -361,7 +361,7 @@ void Grid::setField(int position, const QString& field, const Value& value) {
     }
     if (!wider) return;
     fitColumns();
-    updateGeometry();
+    updateHint();
 }
 
 int Grid::currentRow() const {
@@ -466,7 +466,17 @@ void Grid::setBackColors(std::function<QColor(const Row&, int)> colorOf) {
     viewport()->update();
 }
 
+void Grid::updateHint() {
+    // Only a change of what the list asks for relays its window: the next card's rows mostly ask for the same.
+    if (wantedSize() != hinted_) updateGeometry();
+}
+
 QSize Grid::sizeHint() const {
+    hinted_ = wantedSize();
+    return hinted_;
+}
+
+QSize Grid::wantedSize() const {
     const int chrome = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int width = 0;
     if (needsMoreThanDesigned()) {

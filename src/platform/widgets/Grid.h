@@ -109,11 +109,15 @@ private:
     /// What a cell needs besides its text: margins, an icon, a check box.
     int cellPadding(int column) const;
     int cellWidth(int position, int column) const;
+    /// Tells the layout when the size that the list asks for has changed.
+    void updateHint();
+    QSize wantedSize() const;
 
     Model* model_;
     QString typed_;
     QElapsedTimer sinceTyped_;
     std::vector<int> textWidths_;  ///< by column, of the widest text
+    mutable QSize hinted_;         ///< what sizeHint() last gave the layout
     bool filling_ = false;
     bool tickClicked_ = false;
 };
