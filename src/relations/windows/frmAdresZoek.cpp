@@ -87,7 +87,10 @@ void frmAdresZoek::search(const QString& text) {
         LblText->setText("Zoekterm voor kolom " + searchCaption() + " leeggemaakt");
         return selectRow(0);
     }
-    const int found = MSHFlexGrid1->findPrefix(text);
+    // An ascending list is searched on from the last match, so that a text keeps its place while it grows or
+    // shrinks; a descending one from the top.
+    const bool descending = MSHFlexGrid1->sortColumn() >= 0 && MSHFlexGrid1->sortOrder() == Qt::DescendingOrder;
+    const int found = MSHFlexGrid1->findPrefix(text, descending ? 0 : foundRow_);
     if (found >= 0) {
         LblText->setText(text.toUpper() + " -> gevonden in kolom " + searchCaption());
     } else {
