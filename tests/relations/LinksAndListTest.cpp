@@ -111,6 +111,20 @@ TEST_F(ClientList, FollowsTheFilterAndSelectsNothingWhenEmpty) {
     main.trigger("moClientlijst");
 }
 
+TEST_F(ClientList, LiesOnTheDesktopAtItsLeftAndLeavesTheToolbarInView) {
+    const Window main = logIn();
+    const auto* area = main.widget()->findChild<QMdiArea*>();
+    const QRect desktop(area->mapToGlobal(QPoint()), area->size());
+    ASSERT_GT(desktop.top(), main.widget()->findChild<QWidget*>("PicToolbar")->mapToGlobal(QPoint()).y());
+    ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+        const QRect place = list.widget()->frameGeometry();
+        EXPECT_EQ(place.topLeft(), desktop.topLeft() + QPoint(10, 0));
+        EXPECT_EQ(place.height(), desktop.height() - 20);
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+}
+
 TEST_F(ClientList, OpensWiderWhereItsNamesWouldBeCutAsFarAsTheScreenAllows) {
     const QString anna = "Anna-Maria Wilhelmina Johanna";
     const int room = QGuiApplication::primaryScreen()->availableSize().width() - 16;  // less the frame

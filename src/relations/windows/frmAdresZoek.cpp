@@ -23,7 +23,7 @@ Columns listColumns() {
 
 }  // namespace
 
-frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter)
+frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter, QRect desktop)
     : Form("frmAdresZoek", "Adreslijst", parent), MSHFlexGrid1(new Grid("MSHFlexGrid1", listColumns())) {
     MSHFlexGrid1->setRows(clientList(db, filter));
     MSHFlexGrid1->setSortable();
@@ -43,7 +43,9 @@ frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter)
     LblText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LblText->setMinimumHeight(2 * fontMetrics().lineSpacing());
     setLayout(column({Label1, grow(MSHFlexGrid1), panel("PicButtons", row({CmdSelect, grow(LblText), cmdClose}))}));
-    setPreferredSize(1020, parent->height() - 130);
+    // A little lower than the desktop, its frame included, which is taken to be as high as the main window's.
+    setPreferredSize(1020, desktop.height() - 20 - (parent->frameGeometry().height() - parent->height()));
+    move(desktop.topLeft() + QPoint(10, 0));
 
     on(MSHFlexGrid1, &Grid::sorted, this, &frmAdresZoek::MSHFlexGrid1_Sorted);
     on(MSHFlexGrid1, &Grid::currentRowChanged, this, &frmAdresZoek::captionSelectButton);
