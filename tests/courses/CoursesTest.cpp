@@ -108,6 +108,37 @@ TEST_F(Courses, TheDetailWidensWhereItWouldCutTheNamesOfItsParticipants) {
     EXPECT_EQ(list->columnWidth(3), 90);
 }
 
+TEST_F(Courses, TheDetailWidensAlsoWhenItsNamesComeIntoViewLater) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), jansen, {});
+    enrolled(course("Pilates", InvoiceMethod::Periodic), aarts, {}, false);
+    db.execute("UPDATE Tbl_ProjectCourseRel SET pcrEndDate = '2025-02-01' WHERE pcrRelation = ?", aarts);
+    db.execute("UPDATE Tbl_ADRES SET ACHTERNAAM = 'Vandersteenhoven', VOORNAAM = 'Anna-Maria Wilhelmina Johanna "
+               "Theodora', VOEG = 'van den'");
+    const Window main = logIn();
+    const auto opened = [&](int course, int tab) {
+        main.press(Qt::Key_F6);
+        const Window window = ui.window("FrmProjectCourse");
+        const int designed = window.widget()->width();
+        showTab(window, tab);
+        window.clickRow("MSHFlexGrid1", course);
+        window.click("CmdButtonKop_0");
+        EXPECT_EQ(window.widget()->width(), designed) << "nothing to widen for yet";
+        return std::pair{window, designed};
+    };
+
+    // The course opens on the tab that was shown last.
+    const auto [yoga, designed] = opened(0, 4);
+    showTab(yoga, 0);
+    EXPECT_GT(yoga.widget()->width(), designed);
+    yoga.click("CmdButton_1");
+    yoga.click("CmdButtonKop_2");
+
+    // A participant who has left is listed with all enrolments only.
+    const auto [pilates, alsoDesigned] = opened(1, 0);
+    pilates.click("Option2_1");
+    EXPECT_GT(pilates.widget()->width(), alsoDesigned);
+}
+
 TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidnight) {
     QList<int> days;
     for (const QDate date : weeklySeries({2024, 1, 3}, {2024, 1, 31}, {1, 4})) days << date.day();

@@ -72,6 +72,33 @@ TEST_F(ClientList, SortsSearchesAndGoesToTheCard) {
     EXPECT_EQ(context.gintAdresnummer, elias);
 }
 
+TEST_F(ClientList, TypingGoesOnFromTheLastMatchUpwardsAndStartsAtTheTopDownwards) {
+    const RelationNr baan = addCard("", "Baan");
+    const RelationNr bakker = addCard("", "Bakker");
+    const RelationNr bos = addCard("", "Bos");
+    const Window main = logIn();
+    ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+        // Keys to type, "<" for Backspace, and the card that is then selected.
+        const auto afterTyping = [&](const QString& keys) {
+            for (const QChar key : keys) key == u'<' ? list.press(Qt::Key_Backspace) : list.type(key);
+            return list.text("CmdSelect").section(' ', -1).toInt();
+        };
+        // By surname: Aalders, Baan, Bakker, Bos, Élias, Zwart. A shorter text still matches where the longer one was
+        // found, and a text that matches nothing leaves the search where it was.
+        for (const auto& [keys, card] :
+             {std::pair{"bak", bakker}, {"<", bakker}, {"o", bakker}, {"<<", bakker}, {"o", bos}}) {
+            EXPECT_EQ(afterTyping(keys), card) << keys;
+        }
+        list.press(Qt::Key_Escape);
+        for (int click = 0; click < 2; ++click) list.clickHeading("MSHFlexGrid1", 0);
+        for (const auto& [keys, card] : {std::pair{"baa", baan}, {"<", bakker}}) {
+            EXPECT_EQ(afterTyping(keys), card) << "descending " << keys;
+        }
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+}
+
 TEST_F(ClientList, FollowsTheFilterAndSelectsNothingWhenEmpty) {
     db.execute("UPDATE Tbl_ADRES SET opnemen = 1");
     const Window main = logIn();
@@ -79,6 +106,20 @@ TEST_F(ClientList, FollowsTheFilterAndSelectsNothingWhenEmpty) {
     ui.expectDialog("frmAdresZoek", [](const Window& list) {
         EXPECT_THAT(list.rows("MSHFlexGrid1"), IsEmpty());
         list.click("CmdSelect");
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+}
+
+TEST_F(ClientList, LiesOnTheDesktopAtItsLeftAndLeavesTheToolbarInView) {
+    const Window main = logIn();
+    const auto* area = main.widget()->findChild<QMdiArea*>();
+    const QRect desktop(area->mapToGlobal(QPoint()), area->size());
+    ASSERT_GT(desktop.top(), main.widget()->findChild<QWidget*>("PicToolbar")->mapToGlobal(QPoint()).y());
+    ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+        const QRect place = list.widget()->frameGeometry();
+        EXPECT_EQ(place.topLeft(), desktop.topLeft() + QPoint(10, 0));
+        EXPECT_EQ(place.height(), desktop.height() - 20);
         list.click("cmdClose");
     });
     main.trigger("moClientlijst");

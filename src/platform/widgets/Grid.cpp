@@ -390,9 +390,9 @@ bool Grid::selectKey(const QString& field, const Value& key) {
     return false;
 }
 
-int Grid::findPrefix(const QString& prefix) const {
+int Grid::findPrefix(const QString& prefix, int from) const {
     const QString wanted = nameKey(prefix);
-    for (int position = 0; position < rowCount(); ++position) {
+    for (int position = std::max(from, 0); position < rowCount(); ++position) {
         if (nameKey(textAt(position, std::max(sortColumn(), 0))).startsWith(wanted)) return position;
     }
     return -1;
@@ -433,6 +433,10 @@ void Grid::sortOn(int column, Qt::SortOrder order) {
 
 int Grid::sortColumn() const {
     return model_->sortColumn;
+}
+
+Qt::SortOrder Grid::sortOrder() const {
+    return model_->sortOrder;
 }
 
 void Grid::setCheckBoxes(bool shown) {

@@ -52,8 +52,9 @@ public:
     void setCurrentRow(int position);
     /// Selects the first row with that key; false, and no change, when there is none.
     bool selectKey(const QString& field, const Value& key);
-    /// The first row whose text in the sort column, or else the first column, begins so; -1 when there is none.
-    int findPrefix(const QString& prefix) const;
+    /// The first row from `from` on whose text in the sort column, or else the first column, begins so; -1 when there
+    /// is none.
+    int findPrefix(const QString& prefix, int from = 0) const;
 
     /// Lets a click on a heading sort, and a second click reverse the order when `reversible`.
     void setSortable(SortBy by = SortBy::Value, bool reversible = true);
@@ -61,6 +62,7 @@ public:
     void sortOn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     /// -1 while the rows are in the order they were given.
     int sortColumn() const;
+    Qt::SortOrder sortOrder() const;
 
     /// Every row has a tick, also while no check boxes are shown.
     void setCheckBoxes(bool shown);

@@ -23,7 +23,7 @@ Columns listColumns() {
 
 }  // namespace
 
-frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter)
+frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter, QRect desktop)
     : Form("frmAdresZoek", "Adreslijst", parent), MSHFlexGrid1(new Grid("MSHFlexGrid1", listColumns())) {
     MSHFlexGrid1->setRows(clientList(db, filter));
     MSHFlexGrid1->setSortable();
@@ -43,7 +43,9 @@ frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter)
     LblText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LblText->setMinimumHeight(2 * fontMetrics().lineSpacing());
     setLayout(column({Label1, grow(MSHFlexGrid1), panel("PicButtons", row({CmdSelect, grow(LblText), cmdClose}))}));
-    setPreferredSize(1020, parent->height() - 130);
+    // A little lower than the desktop, its frame included, which is taken to be as high as the main window's.
+    setPreferredSize(1020, desktop.height() - 20 - (parent->frameGeometry().height() - parent->height()));
+    move(desktop.topLeft() + QPoint(10, 0));
 
     on(MSHFlexGrid1, &Grid::sorted, this, &frmAdresZoek::MSHFlexGrid1_Sorted);
     on(MSHFlexGrid1, &Grid::currentRowChanged, this, &frmAdresZoek::captionSelectButton);
@@ -87,7 +89,10 @@ void frmAdresZoek::search(const QString& text) {
         LblText->setText("Zoekterm voor kolom " + searchCaption() + " leeggemaakt");
         return selectRow(0);
     }
-    const int found = MSHFlexGrid1->findPrefix(text);
+    // An ascending list is searched on from the last match, so that a text keeps its place while it grows or
+    // shrinks; a descending one from the top.
+    const bool descending = MSHFlexGrid1->sortColumn() >= 0 && MSHFlexGrid1->sortOrder() == Qt::DescendingOrder;
+    const int found = MSHFlexGrid1->findPrefix(text, descending ? 0 : foundRow_);
     if (found >= 0) {
         LblText->setText(text.toUpper() + " -> gevonden in kolom " + searchCaption());
     } else {

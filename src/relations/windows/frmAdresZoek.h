@@ -9,7 +9,8 @@ namespace bx {
 /// The client list: all cards of a filter, sorted on any column and searched in that column by typing.
 class frmAdresZoek : public Form {
 public:
-    frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter);
+    /// It lies on the `desktop`, the main window's room for windows on the screen: at its left, below the toolbar.
+    frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter, QRect desktop);
 
     /// The card to go to; nothing when the list was only closed.
     std::optional<RelationNr> ask();

@@ -5,7 +5,9 @@ namespace bx {
 
 void addRelationsCommands(MdiDesktop& desktop) {
     desktop.bind("moClientlijst", [&] {
-        frmAdresZoek list(desktop.mainWindow(), desktop.context().gcnMain, desktop.addressFilter());
+        const QMdiArea& area = *desktop.window().area;
+        frmAdresZoek list(desktop.mainWindow(), desktop.context().gcnMain, desktop.addressFilter(),
+                          {area.mapToGlobal(QPoint()), area.size()});
         if (const auto relation = list.ask()) desktop.showRelation(*relation);
     });
 }
