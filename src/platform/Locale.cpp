@@ -84,6 +84,14 @@ QDate parseDate(const QString& text) {
     return {year, number(monthFirst ? 1 : 2), number(monthFirst ? 2 : 1)};
 }
 
+QDate parseTypedDate(const QString& text) {
+    if (const QDate date = parseDate(text); date.isValid()) return date;
+    static const QRegularExpression digits(R"(^\s*(\d\d)(\d\d)(\d\d|\d{4})\s*$)");
+    const QRegularExpressionMatch match = digits.match(text);
+    return match.hasMatch() ? parseDate(match.captured(1) + "-" + match.captured(2) + "-" + match.captured(3))
+                            : QDate();
+}
+
 QString monthName(int month) {
     return QLocale().standaloneMonthName(month);
 }
@@ -96,6 +104,16 @@ QTime parseTime(const QString& text) {
     static const QRegularExpression hoursAndMinutes(R"(^\s*(\d{1,2})[:.](\d{1,2})(:\d\d)?\s*$)");
     const QRegularExpressionMatch match = hoursAndMinutes.match(text);
     return match.hasMatch() ? QTime(match.captured(1).toInt(), match.captured(2).toInt()) : QTime();
+}
+
+QTime parseTypedTime(const QString& text) {
+    if (const QTime time = parseTime(text); time.isValid()) return time;
+    static const QRegularExpression digits(R"(^\s*(\d{1,2}?)(\d\d)?\s*$)");
+    const QRegularExpressionMatch match = digits.match(text);
+    if (!match.hasMatch()) return {};
+    // "9" and "12" are whole hours; "905" and "0905" are hours and minutes.
+    if (match.capturedLength(2) == 0) return QTime(match.captured(1).toInt(), 0);
+    return QTime(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
 QString displayText(const Value& value, NumberFormat format) {

@@ -33,12 +33,16 @@ QString formatDate(QDate date);
 QString formatDate(QDate date, QString format);
 /// Reads three numbers in the locale's order, or an ISO date; invalid when the text is not a date.
 QDate parseDate(const QString& text);
+/// Reads a date as a user types it: as parseDate() does, or as eight or six digits in the locale's order.
+QDate parseTypedDate(const QString& text);
 QString monthName(int month);
 
 /// "09:05"; empty for an invalid time.
 QString formatTime(QTime time);
 /// Reads "9:05" or "9.5"; invalid when the text is not a time.
 QTime parseTime(const QString& text);
+/// Reads a time as a user types it: as parseTime() does, or as one to four digits ("9", "905", "0905").
+QTime parseTypedTime(const QString& text);
 
 /// A field as the user sees it; empty for Null.
 QString displayText(const Value& value, NumberFormat format = NumberFormat::Plain);

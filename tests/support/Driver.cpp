@@ -168,8 +168,21 @@ void Window::pick(const QString& name, const QString& text) const {
 }
 
 void Window::setDate(const QString& name, QDate date) const {
-    focus(name);
-    find<QDateEdit>(name)->setDate(date);
+    auto* box = qobject_cast<QLineEdit*>(usable(name));
+    if (!box->hasFocus()) {
+        clickInto(name);
+    } else if (box->selectedText() != box->text()) {
+        press(Qt::Key_A, Qt::ControlModifier);
+    }
+    type(formatDate(date));
+    press(Qt::Key_Tab);
+}
+
+void Window::clickInto(const QString& name, double across) const {
+    QWidget* box = usable(name);
+    if (auto* editor = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) box = editor;
+    const QPoint point(static_cast<int>(box->width() * across), box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, point);
     finish();
 }
 

@@ -43,7 +43,11 @@ public:
     void focus(const QString& name) const;
     /// The entry of a drop-down list with that text.
     void pick(const QString& name, const QString& text) const;
+    /// Types the date into a date box with its separators, as the user does after clicking into it or with its text
+    /// selected, and moves on with Tab.
     void setDate(const QString& name, QDate date) const;
+    /// Clicks into a box, at that fraction of its width.
+    void clickInto(const QString& name, double across = 0.5) const;
     void clickRow(const QString& grid, int position) const;
     void doubleClickRow(const QString& grid, int position) const;
     void clickTick(const QString& grid, int position) const;

@@ -223,12 +223,9 @@ TEST_F(AwkwardInput, AnAbsurdAmountIsNotBooked) {
 TEST_F(AwkwardInput, AnAbsurdDateIsRefusedAndTheFormerOneComesBack) {
     logIn().trigger("moGenereerFinCor");
     const Window runs = ui.window("FrmGenereren");
-    for (const char* year : {"9999", "2205", "1825"}) {
+    for (const int year : {9999, 2205, 1825}) {
         ui.expectMessage("Geef een datum in de jaren 1900 tot en met 2099");
-        runs.focus("TxtFields_1");
-        runs.find<DateBox>("TxtFields_1")->setSelectedSection(QDateEdit::YearSection);
-        runs.type(year);
-        runs.press(Qt::Key_Tab);
+        runs.setDate("TxtFields_1", {year, 3, 10});
         EXPECT_EQ(runs.text("TxtFields_1"), "10-03-2025");
     }
 }

@@ -3,12 +3,15 @@
 #include "platform/Error.h"
 #include "platform/Limits.h"
 #include "platform/Text.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Messages.h"
+#include "platform/widgets/Popups.h"
 
 #include <QAbstractItemView>
-#include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -109,82 +112,203 @@ QSize MemoBox::minimumSizeHint() const {
     return {80, fontMetrics().lineSpacing() * std::min(visibleLines_, 2) + 14};
 }
 
-DateBox::DateBox(const QString& name) {
+MomentBox::MomentBox(const QString& name, QString sample, QString characters)
+    : sample_(std::move(sample)), characters_(std::move(characters)) {
     setObjectName(name);
-    setDisplayFormat(shortDateFormat());
-    setCalendarPopup(true);
-    calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    setKeyboardTracking(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    accepted_ = date();
-    connect(this, &QDateEdit::dateChanged, this, &DateBox::takeDate);
-    // A full date takes no more digits, so a click selects the part to type over.
-    onEvent(lineEdit(), QEvent::MouseButtonRelease, [this](QEvent&) {
-        if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
-        return false;
-    });
+    selectOnFocus(this);
+    onLeave(this, [this] { takeTyped(false); });
 }
 
-void DateBox::takeDate(QDate now) {
-    if (!filling_ && !isEmpty() && (now.year() < FirstYear || now.year() > LastYear)) {
-        setValue(accepted_);
-        return warn(this, QString("Geef een datum in de jaren %1 tot en met %2").arg(FirstYear).arg(LastYear));
+QSize MomentBox::sizeHint() const {
+    // A line edit's own hint is seventeen characters wide; this one is as wide as its values.
+    const QSize some = QLineEdit::sizeHint();
+    const int wanted = fontMetrics().horizontalAdvance(sample_ + u' ') - fontMetrics().horizontalAdvance(u'x') * 17;
+    return {some.width() + wanted, some.height()};
+}
+
+QSize MomentBox::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void MomentBox::showHeld() {
+    const QScopedValueRollback fromCode(filling_, true);
+    setText(heldText());
+}
+
+bool MomentBox::takeTyped(bool throwing) {
+    if (text() == heldText()) {
+        // The click whose press was refused must not act, on its release, on the former value.
+        if (!std::exchange(justRefused_, false) || throwing) return true;
+        if (Form* form = Form::of(this)) form->returnTo(this);
+        return false;
     }
-    accepted_ = now;
-    if (!filling_) emit edited(isEmpty() ? QDate() : now);
+    const QString complaint = take(text().trimmed());
+    showHeld();
+    if (complaint.isEmpty()) return true;
+    if (throwing) {
+        setFocus();
+        selectAll();
+        throw InputError(complaint);
+    }
+    warn(this, complaint);
+    if (Form* form = Form::of(this)) form->returnTo(this);
+    justRefused_ = true;
+    QTimer::singleShot(0, this, [this] { justRefused_ = false; });
+    return false;
+}
+
+void MomentBox::step(int steps) {
+    if (isReadOnly() || !takeTyped(false)) return;
+    // The part is the number of separators before the cursor.
+    const int cursor = hasSelectedText() ? selectionStart() : cursorPosition();
+    const auto isSeparator = [](QChar c) { return !c.isDigit(); };
+    const int part = static_cast<int>(std::ranges::count_if(text().left(cursor), isSeparator));
+    stepPart(part, steps);
+    // The same part stays selected, so that the arrows go on stepping it.
+    int begin = 0;
+    for (int found = 0; found < part && begin < text().size(); ++begin) found += isSeparator(text()[begin]);
+    int end = begin;
+    while (end < text().size() && !isSeparator(text()[end])) ++end;
+    setSelection(begin, end - begin);
+}
+
+void MomentBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        return guarded(this, [&] { step(key == Qt::Key_Up ? 1 : -1); }), void();
+    }
+    if (isEnter(*event)) {
+        // Enter also leaves the box; a refused text keeps it here, and no button acts on the former value.
+        if (takeTyped(false)) QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar typed = typedCharacter(*event);
+    if (typed.isNull() || typed.isDigit() || characters_.contains(typed)) QLineEdit::keyPressEvent(event);
+}
+
+DateBox::DateBox(const QString& name) : MomentBox(name, formatDate({2088, 12, 28}), "-/., ") {
+    calendar_ = addAction(icon("calendar"), TrailingPosition);
+    calendar_->setObjectName(name + "_calendar");
+    calendar_->setToolTip("Kies de datum");
+    connect(calendar_, &QAction::triggered, this, [this] { guarded(this, [this] { showCalendar(); }); });
+    hold(QDate());
+}
+
+QString DateBox::heldText() const {
+    return formatDate(held_);
+}
+
+void DateBox::hold(QDate date) {
+    held_ = date;
+    showHeld();
 }
 
 void DateBox::allowEmpty(QDate start) {
     start_ = start;
-    setSpecialValueText(" ");
+    emptyAllowed_ = true;
 }
 
 void DateBox::setValue(QDate date) {
-    const QScopedValueRollback fromCode(filling_, true);
-    setDate(date.isValid() ? date : minimumDate());
+    hold(date.isValid() ? date : QDate());
 }
 
 QDate DateBox::value() {
-    interpretText();
-    return isEmpty() ? QDate() : date();
+    takeTyped(true);
+    return held_;
+}
+
+void DateBox::pick(QDate date) {
+    if (date == held_) return showHeld();
+    hold(date);
+    emit edited(date);
+}
+
+void DateBox::setCalendarPopup(bool offered) {
+    calendar_->setVisible(offered);
+    updateGeometry();
+}
+
+QString DateBox::take(const QString& typed) {
+    if (typed.isEmpty()) {
+        if (!emptyAllowed_) return {};  // the former date simply comes back
+        pick(QDate());
+        return {};
+    }
+    const QDate date = parseTypedDate(typed);
+    if (!date.isValid()) return "'" + typed + "' is geen geldige datum";
+    if (date.year() < FirstYear || date.year() > LastYear)
+        return QString("Geef een datum in de jaren %1 tot en met %2").arg(FirstYear).arg(LastYear);
+    pick(date);
+    return {};
+}
+
+void DateBox::stepPart(int part, int steps) {
+    const QDate from = held_.isValid() ? held_ : start_.isValid() ? start_ : QDate::currentDate();
+    if (!held_.isValid()) return pick(from);
+    // The parts stand in the locale's order: "dd-MM-yyyy" gives "dMy".
+    static const QRegularExpression repeated("[^dMy]|(.)(?=\\1)");
+    const QString order = shortDateFormat().remove(repeated);
+    const QChar kind = part < order.size() ? order[part] : u'd';
+    const QDate next = kind == u'y' ? from.addYears(steps) : kind == u'M' ? from.addMonths(steps) : from.addDays(steps);
+    if (next.year() >= FirstYear && next.year() <= LastYear) pick(next);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (start_.isValid() && !isReadOnly()) {
-        if (key == Qt::Key_Delete) return setDate(minimumDate());
-        if (isEmpty() && ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Up || key == Qt::Key_Down)) {
-            setDate(start_);
-            setSelectedSection(sectionAt(0));
-            if (event->text().isEmpty()) return;
-        }
-    }
-    QDateEdit::keyPressEvent(event);
+    const bool opens =
+        event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (opens && calendar_->isVisible()) return guarded(this, [this] { showCalendar(); }), void();
+    MomentBox::keyPressEvent(event);
 }
 
-void DateBox::mousePressEvent(QMouseEvent* event) {
-    QDateEdit::mousePressEvent(event);
-    if (isEmpty()) calendarWidget()->setCurrentPage(start_.year(), start_.month());
+void DateBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ReadOnlyChange) calendar_->setEnabled(!isReadOnly());
+    MomentBox::changeEvent(event);
 }
 
-TimeBox::TimeBox(const QString& name) {
-    setObjectName(name);
-    setDisplayFormat("HH:mm");
-    setKeyboardTracking(false);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QTimeEdit::timeChanged, this, [this](QTime now) {
-        if (!filling_) emit edited(now);
-    });
+void DateBox::showCalendar() {
+    if (isReadOnly() || !takeTyped(false)) return;
+    const QDate shown = held_.isValid() ? held_ : start_.isValid() ? start_ : QDate::currentDate();
+    if (const auto date = pickDate(this, shown)) pick(*date);
+    setFocus(Qt::PopupFocusReason);
+}
+
+TimeBox::TimeBox(const QString& name) : MomentBox(name, "23:59", ":.") {
+    hold({0, 0});
+}
+
+QString TimeBox::heldText() const {
+    return formatTime(held_);
+}
+
+void TimeBox::hold(QTime time) {
+    held_ = time;
+    showHeld();
 }
 
 void TimeBox::setValue(QTime time) {
-    const QScopedValueRollback fromCode(filling_, true);
-    setTime(time.isValid() ? time : QTime(0, 0));
+    hold(time.isValid() ? time : QTime(0, 0));
 }
 
 QTime TimeBox::value() {
-    interpretText();
-    return time();
+    takeTyped(true);
+    return held_;
+}
+
+QString TimeBox::take(const QString& typed) {
+    if (typed.isEmpty()) return {};
+    const QTime time = parseTypedTime(typed);
+    if (!time.isValid()) return "'" + typed + "' is geen geldige tijd";
+    const bool changed = time != held_;
+    hold(time);
+    if (changed) emit edited(time);
+    return {};
+}
+
+void TimeBox::stepPart(int part, int steps) {
+    const QTime next = held_.addSecs(part == 0 ? steps * 3600 : steps * 60);
+    hold(next);
+    emit edited(next);
 }
 
 PickList::PickList(const QString& name) {

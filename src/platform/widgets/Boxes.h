@@ -4,10 +4,9 @@
 #include "platform/RowSet.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimeEdit>
+#include <QTime>
 
 namespace bx {
 
@@ -62,51 +61,109 @@ private:
     bool filling_ = false;
 };
 
-/// A date with a drop-down calendar.
-class DateBox : public QDateEdit {
+/// A date or a time, typed as free text the way a user writes it, and read when the box is left, when Enter is pressed
+/// or when its value is asked for. Text that is no such value brings back the former value whole, with a message, and
+/// the focus stays in the box. The arrow keys step the part of the value that the cursor stands in. The whole text is
+/// selected whenever the box gets the focus, so that typing replaces it.
+class MomentBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    /// `sample` is as wide as the widest value shown; `characters` are those that may be typed besides digits.
+    MomentBox(const QString& name, QString sample, QString characters);
+
+    /// The text of the value held; empty when it is empty.
+    virtual QString heldText() const = 0;
+    /// Takes typed text as the value and reports the change; or gives the complaint and keeps the value.
+    virtual QString take(const QString& typed) = 0;
+    /// Steps part `part` of the value (0 is its first), as the arrows do.
+    virtual void stepPart(int part, int steps) = 0;
+
+    /// Takes what the user has typed. When it is no value, the former one comes back, and the complaint is thrown
+    /// with the focus in the box, or shown when `throwing` is false, which then gives false.
+    bool takeTyped(bool throwing);
+    /// Shows the value held, from code.
+    void showHeld();
+    bool fromCode() const { return filling_; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void step(int steps);
+
+    QString sample_;
+    QString characters_;
+    bool filling_ = false;
+    bool justRefused_ = false;
+};
+
+/// A date with a drop-down calendar. It takes "20-11-2026", "20/11/2026", "5-3-2027", "20112026" and "201126", in the
+/// locale's order of day and month, in the years 1900 to 2099.
+class DateBox : public MomentBox {
     Q_OBJECT
 
 public:
     explicit DateBox(const QString& name);
 
-    /// Lets the box be empty: Delete empties it, and any digit, arrow or the calendar starts again from `start`.
+    /// Lets the box be empty: the arrows and the calendar then start from `start`.
     void allowEmpty(QDate start);
+    /// From code: no signal. Invalid empties the box.
     void setValue(QDate date);
-    /// Invalid when the box is empty.
+    /// Invalid when the box is empty. Typed text that is no date brings back the former date and throws.
     QDate value();
+    /// As if the user had picked the date from the calendar.
+    void pick(QDate date);
+    /// Whether the box offers a calendar of its own; off where a button beside it does.
+    void setCalendarPopup(bool offered);
 
 signals:
-    /// A finished date: picked, stepped, or typed and left.
+    /// A finished date: picked, stepped, or typed and left. Invalid when the box has been emptied.
     void edited(QDate date);
 
 protected:
+    QString heldText() const override;
+    QString take(const QString& typed) override;
+    void stepPart(int part, int steps) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool isEmpty() const { return start_.isValid() && date() == minimumDate(); }
-    void takeDate(QDate now);
+    void showCalendar();
+    void hold(QDate date);
 
+    QAction* calendar_;
+    QDate held_;
     QDate start_;
-    QDate accepted_;  ///< comes back when a date is refused
-    bool filling_ = false;
+    bool emptyAllowed_ = false;
 };
 
-/// A time of day as HH:mm.
-class TimeBox : public QTimeEdit {
+/// A time of day as HH:mm. It takes "9:05", "09:05", "9.05", "0905", "905" and "9".
+class TimeBox : public MomentBox {
     Q_OBJECT
 
 public:
     explicit TimeBox(const QString& name);
 
     void setValue(QTime time);
+    /// Typed text that is no time brings back the former time and throws.
     QTime value();
 
 signals:
     void edited(QTime time);
 
+protected:
+    QString heldText() const override;
+    QString take(const QString& typed) override;
+    void stepPart(int part, int steps) override;
+
 private:
-    bool filling_ = false;
+    void hold(QTime time);
+
+    QTime held_{0, 0};
 };
 
 /// A drop-down list that shows a text and stands for a key. A key that the list lacks is kept, so that it survives a

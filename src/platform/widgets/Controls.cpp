@@ -15,6 +15,51 @@
 namespace bx {
 namespace {
 
+constexpr const char* SelectsOnFocus = "selectsOnFocus";
+
+/// Selects a box's text when the focus arrives, and once more when the click that brought it is released: the press
+/// puts the cursor where it lands.
+class WholeTextOnFocus : public QObject {
+public:
+    explicit WholeTextOnFocus(QWidget* box) : QObject(box), box_(box), editor_(editorOf(box)) {
+        box->installEventFilter(this);
+        if (editor_ != box) editor_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                if (watched == box_ || watched == editor_) {
+                    select();
+                    clicked_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+                }
+                break;
+            case QEvent::MouseButtonRelease:
+                // A drag selects what it passes over; a plain click selects it all.
+                if (watched == editor_ && std::exchange(clicked_, false) && !editor_->hasSelectedText()) select();
+                break;
+            case QEvent::KeyPress:
+            case QEvent::FocusOut: clicked_ = false; break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    static QLineEdit* editorOf(QWidget* box) {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
+        return box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    void select() const {
+        if (!editor_->isReadOnly() && !box_->property("readOnly").toBool()) editor_->selectAll();
+    }
+
+    QWidget* box_;
+    QLineEdit* editor_;
+    bool clicked_ = false;
+};
+
 bool isDark(QColor color) {
     return 0.299 * color.red() + 0.587 * color.green() + 0.114 * color.blue() < 140;
 }
@@ -202,6 +247,13 @@ void setTextColor(QWidget* control, QColor color) {
         }
     }
     control->setPalette(palette);
+}
+
+void selectOnFocus(QWidget* box) {
+    if (box->property(SelectsOnFocus).toBool()) return;
+    Q_ASSERT(qobject_cast<QLineEdit*>(box) || box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+    box->setProperty(SelectsOnFocus, true);
+    new WholeTextOnFocus(box);
 }
 
 void setLocked(QWidget* box, bool locked) {

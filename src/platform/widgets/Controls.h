@@ -90,6 +90,16 @@ void setTextColor(QWidget* control, QColor color);
 /// Makes a text, number, memo, date or time box or a pick list read-only, and grey to show it.
 void setLocked(QWidget* box, bool locked);
 
+/// Lets a text, number, date or time box select its whole text whenever it gets the focus, however the focus comes: by
+/// Tab, by a click into it, back from a message box, or with its window. Typing then replaces what it holds. A locked
+/// box is left as it is.
+void selectOnFocus(QWidget* box);
+template <typename Control>
+Control* selectingOnFocus(Control* box) {
+    selectOnFocus(box);
+    return box;
+}
+
 /// A box that is always locked, and that the keyboard passes by.
 template <typename Control>
 Control* shownOnly(Control* box) {

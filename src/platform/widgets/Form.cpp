@@ -150,16 +150,19 @@ void Form::setDefaultButton(QPushButton* button) {
     if (button) button->setDefault(true);
 }
 
-void Form::leaveBoxFor(QAbstractButton* button) {
-    if (button == cancelButton_ || currentBox_ == button) return;
+bool Form::leaveBoxFor(QAbstractButton* button) {
+    if (button == cancelButton_ || currentBox_ == button) return true;
     const QPointer<QWidget> box = currentBox_;
+    const QScopedValueRollback leaving(returned_, false);
     button->setFocus();
     // An inactive window is not told of focus changes.
-    if (currentBox_ == box) followFocus(button);
+    if (currentBox_ == box && !returned_) followFocus(button);
+    return !returned_;
 }
 
 void Form::returnTo(QWidget* box) {
     currentBox_ = box;
+    returned_ = true;
     box->setFocus();
 }
 

@@ -43,8 +43,9 @@ public:
     void setDefaultButton(QPushButton* button);
     /// Going to this button is not leaving a box, so bad input never stands in the way of cancelling.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
-    /// Runs the leave rule of the box that has the focus, because `button` is about to act.
-    void leaveBoxFor(QAbstractButton* button);
+    /// Runs the leave rule of the box that has the focus, because `button` is about to act. False when the rule took
+    /// the focus back to the box: the button then does not act.
+    bool leaveBoxFor(QAbstractButton* button);
     /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
     void returnTo(QWidget* box);
 
@@ -92,6 +93,7 @@ private:
     bool open_ = false;
     bool closing_ = false;
     bool blocking_ = false;
+    bool returned_ = false;       // to the box that was being left
     int dialogs_ = 0;             // that run over the window
     bool deletePending_ = false;  // asked for while they ran
 };
@@ -112,7 +114,7 @@ void moveOn(QWidget* box);
 template <typename Owner, typename Handler>
 void onClick(QAbstractButton* button, Owner* owner, Handler handler, const Trap& trap = {}) {
     const auto act = [=] {
-        if (Form* form = Form::of(button)) form->leaveBoxFor(button);
+        if (Form* form = Form::of(button); form && !form->leaveBoxFor(button)) return;
         if (!button->isEnabled()) return;  // by the leave rule
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             (owner->*handler)();

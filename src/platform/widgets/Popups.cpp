@@ -71,11 +71,10 @@ std::optional<QDate> pickDate(QWidget* anchor, QDate start) {
 
 QToolButton* calendarButton(const QString& name, DateBox* box) {
     box->setCalendarPopup(false);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     QToolButton* control = iconButton(name, "calendar", "Kies de datum");
     onClick(control, box, [box] {
         const QDate shown = box->value();
-        if (const auto date = pickDate(box, shown.isValid() ? shown : QDate::currentDate())) box->setDate(*date);
+        if (const auto date = pickDate(box, shown.isValid() ? shown : QDate::currentDate())) box->pick(*date);
     });
     return control;
 }

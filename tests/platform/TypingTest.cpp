@@ -1,0 +1,191 @@
+#include "support/Practice.h"
+
+namespace bx::test {
+namespace {
+
+/// How the focus comes to a box before the user types.
+enum class Entry { Tab, Click, ClickAtEnd, CtrlA };
+
+QString describe(Entry entry) {
+    switch (entry) {
+        case Entry::Tab: return "Tab";
+        case Entry::Click: return "click";
+        case Entry::ClickAtEnd: return "click at the end";
+        case Entry::CtrlA: return "Ctrl+A";
+    }
+    return {};
+}
+
+constexpr std::array Entries{Entry::Tab, Entry::Click, Entry::ClickAtEnd, Entry::CtrlA};
+
+}  // namespace
+
+class Typing : public testing::Test {
+protected:
+    Typing() {
+        dialog.setLayout(column({first, date, time, name, ok}));
+        dialog.setDefaultButton(ok);
+        selectOnFocus(name);
+        on(date, &DateBox::edited, &dialog, [this](QDate day) { events << "date " + day.toString(Qt::ISODate); });
+        on(time, &TimeBox::edited, &dialog, [this](QTime at) { events << "time " + at.toString("HH:mm"); });
+        onClick(ok, &dialog, [this] { events << "ok " + date->value().toString(Qt::ISODate); });
+        date->setValue({2025, 3, 10});
+        time->setValue({14, 30});
+        name->setText("Bob");
+        dialog.show();
+    }
+
+    /// Brings the focus into the box as the user does, and types the keys.
+    void enter(const QString& box, Entry entry, const QString& keys) {
+        if (entry == Entry::Tab) {
+            window.focus("first");
+            window.press(Qt::Key_Tab);
+            while (window.focused() != box) window.press(Qt::Key_Tab);
+        } else {
+            window.clickInto(box, entry == Entry::ClickAtEnd ? 0.95 : 0.5);
+            if (entry == Entry::CtrlA) window.press(Qt::Key_A, Qt::ControlModifier);
+        }
+        window.type(keys);
+    }
+
+    Driver ui;
+    Form dialog{"frmTest", "Test", nullptr};
+    Window window{&dialog};
+    QLineEdit* first = textBox("first");
+    DateBox* date = new DateBox("date");
+    TimeBox* time = new TimeBox("time");
+    QLineEdit* name = textBox("name");
+    QPushButton* ok = button("ok", "OK");
+    QStringList events;
+};
+
+TEST_F(Typing, ADateIsTakenAsADutchUserTypesIt) {
+    const std::vector<std::pair<QString, QDate>> typed{
+        {"20-11-2026", {2026, 11, 20}}, {"20/11/2026", {2026, 11, 20}}, {"5-3-2027", {2027, 3, 5}},
+        {"20112026", {2026, 11, 20}},   {"16-02-2027", {2027, 2, 16}},  {"1.2.1999", {1999, 2, 1}},
+    };
+    for (const Entry entry : Entries) {
+        for (const auto& [keys, expected] : typed) {
+            SCOPED_TRACE((describe(entry) + ", " + keys).toStdString());
+            date->setValue({2025, 3, 10});
+            enter("date", entry, keys);
+            window.press(Qt::Key_Tab);
+            EXPECT_EQ(date->value(), expected);
+            EXPECT_EQ(window.text("date"), expected.toString("dd-MM-yyyy"));
+            EXPECT_EQ(window.focused(), "time");
+        }
+    }
+    EXPECT_EQ(events.count("date 2026-11-20"), 3 * 4);
+}
+
+TEST_F(Typing, TextThatIsNoDateGetsAMessageAndTheFormerDateComesBackWhole) {
+    const std::vector<std::pair<QString, QString>> typed{
+        {"20-11", "'20-11' is geen geldige datum"},
+        {"31-04-2026", "'31-04-2026' is geen geldige datum"},
+        {"20-11-1825", "Geef een datum in de jaren 1900 tot en met 2099"},
+        {"1-1-2100", "Geef een datum in de jaren 1900 tot en met 2099"},
+        {"2011202", "'2011202' is geen geldige datum"},
+    };
+    for (const Entry entry : Entries) {
+        for (const auto& [keys, message] : typed) {
+            SCOPED_TRACE((describe(entry) + ", " + keys).toStdString());
+            ui.expectMessage(message);
+            enter("date", entry, keys);
+            window.press(Qt::Key_Tab);
+            EXPECT_EQ(window.text("date"), "10-03-2025");
+            EXPECT_EQ(date->value(), QDate(2025, 3, 10));
+            // The focus stays, with the date selected, so that typing on puts it right.
+            EXPECT_EQ(window.focused(), "date");
+            window.type("11-03-2025");
+            window.press(Qt::Key_Tab);
+            EXPECT_EQ(date->value(), QDate(2025, 3, 11));
+            date->setValue({2025, 3, 10});
+        }
+    }
+    EXPECT_THAT(events, testing::Each(testing::Eq("date 2025-03-11")));
+}
+
+TEST_F(Typing, AButtonDoesNotActOnARefusedDateAndEnterActsOnATypedOne) {
+    ui.expectMessage("geen geldige datum");
+    enter("date", Entry::Click, "32-01-2026");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    settle();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(window.focused(), "date");
+
+    window.type("01-02-2026\n");
+    EXPECT_THAT(events, ElementsAre("date 2026-02-01", "ok 2026-02-01"));
+}
+
+TEST_F(Typing, TheArrowsStepThePartOfTheDateOrTimeThatTheCursorStandsIn) {
+    window.clickInto("date", 0.05);
+    window.press(Qt::Key_Up);
+    EXPECT_EQ(window.text("date"), "11-03-2025");
+    window.press(Qt::Key_Right);
+    window.press(Qt::Key_Right);
+    window.press(Qt::Key_Down);
+    EXPECT_EQ(window.text("date"), "11-02-2025");
+    window.press(Qt::Key_End);
+    window.press(Qt::Key_Up);
+    EXPECT_EQ(window.text("date"), "11-02-2026");
+
+    window.clickInto("time", 0.05);
+    window.press(Qt::Key_Down);
+    window.press(Qt::Key_End);
+    window.press(Qt::Key_Up);
+    EXPECT_EQ(window.text("time"), "13:31");
+    EXPECT_THAT(events,
+                ElementsAre("date 2025-03-11", "date 2025-02-11", "date 2026-02-11", "time 13:30", "time 13:31"));
+}
+
+TEST_F(Typing, ATimeIsTakenAsTypedOrRefusedWhole) {
+    const std::vector<std::pair<QString, QString>> typed{
+        {"9:05", "09:05"}, {"09:05", "09:05"}, {"0905", "09:05"}, {"905", "09:05"},
+        {"9.05", "09:05"}, {"10", "10:00"},    {"24:00", ""},     {"9:60", ""},
+    };
+    for (const Entry entry : Entries) {
+        for (const auto& [keys, expected] : typed) {
+            SCOPED_TRACE((describe(entry) + ", " + keys).toStdString());
+            time->setValue({14, 30});
+            if (expected.isEmpty()) ui.expectMessage("'" + keys + "' is geen geldige tijd");
+            enter("time", entry, keys);
+            window.press(Qt::Key_Tab);
+            EXPECT_EQ(window.text("time"), expected.isEmpty() ? "14:30" : expected);
+            window.focus("first");
+        }
+    }
+}
+
+TEST_F(Typing, ABoxThatSelectsOnFocusIsTypedOverHoweverTheFocusComes) {
+    for (const Entry entry : {Entry::Tab, Entry::Click, Entry::ClickAtEnd}) {
+        SCOPED_TRACE(describe(entry).toStdString());
+        name->setText("Bob");
+        enter("name", entry, "Karel");
+        EXPECT_EQ(name->text(), "Karel");
+        window.press(Qt::Key_Tab);
+    }
+    // Back from a message box, and with the window.
+    window.clickInto("name");
+    ui.expectMessage("tussendoor");
+    tell(&dialog, "tussendoor");
+    window.type("Anna");
+    EXPECT_EQ(name->text(), "Anna");
+    Form other("frmOther", "Ander", nullptr);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&dialog);
+    window.type("Piet");
+    EXPECT_EQ(name->text(), "Piet");
+
+    // A second click puts the cursor where it lands.
+    window.clickInto("name", 0.01);
+    window.press(Qt::Key_Home);
+    window.type("Jan");
+    EXPECT_EQ(name->text(), "JanPiet");
+    setLocked(name, true);
+    window.press(Qt::Key_Tab);
+    window.clickInto("name");
+    EXPECT_FALSE(name->hasSelectedText());
+}
+
+}  // namespace bx::test
