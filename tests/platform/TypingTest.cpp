@@ -105,6 +105,20 @@ TEST_F(Typing, TextThatIsNoDateGetsAMessageAndTheFormerDateComesBackWhole) {
     EXPECT_THAT(events, testing::Each(testing::Eq("date 2025-03-11")));
 }
 
+TEST_F(Typing, AClickIntoADateThatHasTheFocusAlreadyIsForTypingOverItAndOneIntoTypedTextForMendingIt) {
+    window.clickInto("date");
+    window.type("20-11-2026");
+    window.press(Qt::Key_Tab);
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    window.clickInto("date", 0.9);
+    window.type("21-11-2026");
+    window.clickInto("date", 0.05);
+    window.press(Qt::Key_Delete);
+    window.type("1");
+    window.press(Qt::Key_Return);
+    EXPECT_EQ(window.text("date"), "11-11-2026");
+}
+
 TEST_F(Typing, AButtonDoesNotActOnARefusedDateAndEnterActsOnATypedOne) {
     ui.expectMessage("geen geldige datum");
     enter("date", Entry::Click, "32-01-2026");

@@ -173,6 +173,13 @@ void MomentBox::step(int steps) {
     setSelection(begin, end - begin);
 }
 
+void MomentBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // A click into a whole value is for typing a new one over it, also when the box has the focus already. Typing
+    // under way can still be mended where the click puts the cursor.
+    if (!hasSelectedText() && text() == heldText()) selectAll();
+}
+
 void MomentBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {

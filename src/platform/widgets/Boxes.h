@@ -64,7 +64,7 @@ private:
 /// A date or a time, typed as free text the way a user writes it, and read when the box is left, when Enter is pressed
 /// or when its value is asked for. Text that is no such value brings back the former value whole, with a message, and
 /// the focus stays in the box. The arrow keys step the part of the value that the cursor stands in. The whole text is
-/// selected whenever the box gets the focus, so that typing replaces it.
+/// selected whenever the box gets the focus, and by a click into a whole value, so that typing replaces it.
 class MomentBox : public QLineEdit {
     Q_OBJECT
 
@@ -91,6 +91,7 @@ protected:
     bool fromCode() const { return filling_; }
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void step(int steps);

@@ -4,6 +4,7 @@
 #include "platform/Launch.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
@@ -189,9 +190,13 @@ QLabel* picture(const QString& name, const QString& picture, int size) {
 
 QIcon icon(const QString& picture, QColor ink) {
     if (!ink.isValid()) ink = QApplication::palette().color(QPalette::ButtonText);
-    const QByteArray source = readFile(":/icons/" + picture + ".svg");
     const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
-    QIcon result;
+    // Drawn once: a window with many date boxes opens as fast as one without.
+    static auto* const drawn = new QHash<QString, QIcon>;  // kept to the end, when no pixmap may be freed any more
+    const QString key = picture + ink.name(QColor::HexArgb) + greyed.name(QColor::HexArgb);
+    if (const auto found = drawn->constFind(key); found != drawn->cend()) return *found;
+    const QByteArray source = readFile(":/icons/" + picture + ".svg");
+    QIcon& result = (*drawn)[key];
     for (const auto& [mode, color] : {std::pair(QIcon::Normal, ink), std::pair(QIcon::Disabled, greyed)}) {
         QSvgRenderer drawing(QByteArray(source).replace("currentColor", color.name().toLatin1()));
         for (const int size : {16, 18, 28, 32, 64, 160}) {
