@@ -63,6 +63,7 @@ TEST_F(Typing, ADateIsTakenAsADutchUserTypesIt) {
     const std::vector<std::pair<QString, QDate>> typed{
         {"20-11-2026", {2026, 11, 20}}, {"20/11/2026", {2026, 11, 20}}, {"5-3-2027", {2027, 3, 5}},
         {"20112026", {2026, 11, 20}},   {"16-02-2027", {2027, 2, 16}},  {"1.2.1999", {1999, 2, 1}},
+        {"201126", {2026, 11, 20}},
     };
     for (const Entry entry : Entries) {
         for (const auto& [keys, expected] : typed) {
@@ -75,7 +76,7 @@ TEST_F(Typing, ADateIsTakenAsADutchUserTypesIt) {
             EXPECT_EQ(window.focused(), "time");
         }
     }
-    EXPECT_EQ(events.count("date 2026-11-20"), 3 * 4);
+    EXPECT_EQ(events.count("date 2026-11-20"), 4 * 4);
 }
 
 TEST_F(Typing, TextThatIsNoDateGetsAMessageAndTheFormerDateComesBackWhole) {
