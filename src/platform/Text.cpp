@@ -164,10 +164,9 @@ QString decodeText(QByteArrayView bytes) {
 
 QByteArray encodeLike(QByteArrayView original, const QString& text) {
     Form own = readText(original).form;
-    // Plain ASCII is Windows-1252 as much as UTF-8, and an editor that finds no mark takes it for Windows-1252.
-    if (own.unicode == Utf8.unicode && own.mark.isEmpty() && std::ranges::all_of(original, isAsciiByte)) {
-        own = Windows1252;
-    }
+    // Plain ASCII is Windows-1252 as much as UTF-8: once it holds more, only a mark tells every editor which it is.
+    const bool plain = own.unicode == Utf8.unicode && own.mark.isEmpty() && std::ranges::all_of(original, isAsciiByte);
+    if (plain && !std::ranges::all_of(text, [](QChar c) { return isAscii(c); })) own = Utf8Marked;
     // UTF-8 with its mark holds every character, and every reader takes it for UTF-8.
     for (const Form& form : {own, Utf8Marked}) {
         if (auto bytes = encodeExactly(text, form)) return *bytes;

@@ -87,8 +87,9 @@ TEST_F(FilesAndSettings, WritingAKeyLeavesEveryOtherLineAsItReadWhateverTheBytes
         {"Windows-1252 given a character that it lacks", "[S]\r\na=caf\xE9\r\nb=2\r\n", "café", utf8Marked, "Łódź"},
         // Once b is written the rest would be valid UTF-8, and "Ã©" would read as "é".
         {"Windows-1252 that would read as UTF-8", "[S]\r\na=caf\xC3\xA9\r\nb=\xE9\r\n", "cafÃ©", utf8Marked, "waarde"},
-        {"ASCII", lines.arg("1").toLatin1(), "1", windows1252},
-        {"a null character", QByteArray("[S]\r\na=x\0y\r\nb=2\r\n", 16), QString::fromUtf16(u"x\0y", 3), windows1252},
+        {"ASCII", lines.arg("1").toLatin1(), "1", utf8Marked},
+        {"ASCII that stays ASCII", lines.arg("1").toLatin1(), "1", utf8, "een"},
+        {"a null character", QByteArray("[S]\r\na=x\0y\r\nb=2\r\n", 16), QString::fromUtf16(u"x\0y", 3), utf8Marked},
         {"UTF-32 BE", QByteArray("\0\0\xFE\xFF", 4) + encoded(Utf32BE, lines.arg("é")), "é", {Utf32BE}},
         {"UTF-8", lines.arg("één").toUtf8(), "één", utf8},
     };
