@@ -18,6 +18,10 @@ bool isAscii(QChar c) {
     return c.unicode() < 0x80;
 }
 
+bool isAsciiByte(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
 /// Letters with a stroke have no Unicode decomposition.
 QString baseLetters(const QString& text) {
     constexpr QStringView Stroked = u"ØøŁłĐđı";
@@ -52,32 +56,77 @@ QString fromWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-struct Reading {
-    QString text;
-    std::optional<QStringConverter::Encoding> marked;  ///< to write back in, with its byte-order mark
+/// Nothing for a character that no byte reads as.
+std::optional<char> windows1252Byte(QChar c) {
+    if (isAscii(c) || (c.unicode() >= AfterExtras && c.unicode() <= 0xFF)) return static_cast<char>(c.unicode());
+    if (const qsizetype extra = Windows1252Extras.indexOf(c); extra >= 0) return static_cast<char>(FirstExtra + extra);
+    return std::nullopt;
+}
+
+/// How a text is stored: its encoding (nothing for Windows-1252) and the byte-order mark in front.
+struct Form {
+    std::optional<QStringConverter::Encoding> unicode;
+    QByteArrayView mark;
 };
 
-/// The first encoding in which the whole of the bytes decodes: the one that a byte-order mark names (FF FE 00 00 is
-/// UTF-32 LE, or else UTF-16 LE that starts with a null character), then UTF-8 without mark, then Windows-1252.
+constexpr Form Windows1252{};
+constexpr Form Utf8{QStringConverter::Utf8, {}};
+constexpr Form Utf8Marked{QStringConverter::Utf8, {"\xEF\xBB\xBF", 3}};
+constexpr Form Utf16BEMarked{QStringConverter::Utf16BE, {"\xFE\xFF", 2}};
+
+/// The forms in the order in which a reading tries them. A longer mark comes first: FF FE 00 00 is UTF-32 LE, or
+/// else UTF-16 LE that starts with a null character.
+constexpr Form Detected[] = {{QStringConverter::Utf32BE, {"\0\0\xFE\xFF", 4}},
+                             {QStringConverter::Utf32LE, {"\xFF\xFE\0\0", 4}},
+                             Utf8Marked,
+                             Utf16BEMarked,
+                             {QStringConverter::Utf16LE, {"\xFF\xFE", 2}},
+                             Utf8};
+
+struct Reading {
+    QString text;
+    Form form;  ///< to write back in
+};
+
 Reading readText(QByteArrayView bytes) {
-    static constexpr struct {
-        QByteArrayView mark;
-        QStringConverter::Encoding encoding;
-    } Candidates[] = {
-        {{"\0\0\xFE\xFF", 4}, QStringConverter::Utf32BE}, {{"\xFF\xFE\0\0", 4}, QStringConverter::Utf32LE},
-        {{"\xEF\xBB\xBF", 3}, QStringConverter::Utf8},    {{"\xFE\xFF", 2}, QStringConverter::Utf16BE},
-        {{"\xFF\xFE", 2}, QStringConverter::Utf16LE},     {{}, QStringConverter::Utf8}};
-    for (const auto& [mark, encoding] : Candidates) {
-        if (!bytes.startsWith(mark)) continue;
-        if (auto text = decodeExactly(bytes.sliced(mark.size()), encoding)) {
-            return {*text, mark.empty() ? std::nullopt : std::optional(encoding)};
-        }
+    for (const Form& form : Detected) {
+        if (!bytes.startsWith(form.mark)) continue;
+        QByteArrayView body = bytes.sliced(form.mark.size());
+        // A stray byte after the last UTF-16 character (a file cut short, an end-of-file mark) is no character: it is
+        // left out, and a write drops it.
+        const bool utf16 = form.unicode == QStringConverter::Utf16LE || form.unicode == QStringConverter::Utf16BE;
+        if (utf16 && body.size() % 2 != 0) body.chop(1);
+        if (auto text = decodeExactly(body, *form.unicode)) return {*text, form};
     }
     // A file saved as UTF-8 with its mark that holds a byte of Windows-1252 after all: the mark still says where the
     // text begins, and the file is written back as UTF-8 with its mark.
-    constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF", 3);
-    if (bytes.startsWith(Utf8Mark)) return {fromWindows1252(bytes.sliced(Utf8Mark.size())), QStringConverter::Utf8};
-    return {fromWindows1252(bytes), std::nullopt};
+    if (bytes.startsWith(Utf8Marked.mark)) return {fromWindows1252(bytes.sliced(Utf8Marked.mark.size())), Utf8Marked};
+    return {fromWindows1252(bytes), Windows1252};
+}
+
+/// The mark that a reader finds in front of the bytes, empty when there is none.
+QByteArrayView markOf(QByteArrayView bytes) {
+    return std::ranges::find_if(Detected, [&](const Form& form) { return bytes.startsWith(form.mark); })->mark;
+}
+
+/// The bytes of the text in the form, when the form holds every character and the bytes read back as the text.
+std::optional<QByteArray> encodeExactly(const QString& text, const Form& form) {
+    QByteArray bytes = form.mark.toByteArray();
+    if (form.unicode) {
+        QStringEncoder encoder(*form.unicode, QStringEncoder::Flag::Stateless);
+        bytes += encoder(text);
+        if (encoder.hasError()) return std::nullopt;
+    } else {
+        for (const QChar c : text) {
+            const std::optional<char> byte = windows1252Byte(c);
+            if (!byte) return std::nullopt;
+            bytes += *byte;
+        }
+    }
+    // Bytes that open with another mark are taken for another encoding, by other readers as well: UTF-16 LE that
+    // starts with a null character opens with the mark of UTF-32 LE. Windows-1252 may also be valid UTF-8.
+    if (markOf(bytes) != form.mark || readText(bytes).text != text) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
@@ -114,11 +163,16 @@ QString decodeText(QByteArrayView bytes) {
 }
 
 QByteArray encodeLike(QByteArrayView original, const QString& text) {
-    // Unmarked text, UTF-8 or Windows-1252, becomes UTF-8: Windows-1252 would lose the characters that it lacks.
-    const Reading reading = readText(original);
-    if (!reading.marked) return text.toUtf8();
-    QStringEncoder encoder(*reading.marked, QStringEncoder::Flag::WriteBom);
-    return encoder(text);
+    Form own = readText(original).form;
+    // Plain ASCII is Windows-1252 as much as UTF-8: once it holds more, only a mark tells every editor which it is.
+    const bool plain = own.unicode == Utf8.unicode && own.mark.isEmpty() && std::ranges::all_of(original, isAsciiByte);
+    if (plain && !std::ranges::all_of(text, [](QChar c) { return isAscii(c); })) own = Utf8Marked;
+    // UTF-8 with its mark holds every character, and every reader takes it for UTF-8.
+    for (const Form& form : {own, Utf8Marked}) {
+        if (auto bytes = encodeExactly(text, form)) return *bytes;
+    }
+    // A lone surrogate, which UTF-16 alone holds; big-endian, as it never reads as anything else.
+    return encodeExactly(text, Utf16BEMarked).value();
 }
 
 QByteArray toWindows1252(const QString& text) {
@@ -126,10 +180,8 @@ QByteArray toWindows1252(const QString& text) {
     bytes.reserve(text.size());
     for (const QChar c : text.normalized(QString::NormalizationForm_C)) {
         if (c.isLowSurrogate()) continue;
-        if (isAscii(c) || (c.unicode() >= AfterExtras && c.unicode() <= 0xFF)) {
-            bytes += static_cast<char>(c.unicode());
-        } else if (const qsizetype extra = Windows1252Extras.indexOf(c); extra >= 0) {
-            bytes += static_cast<char>(FirstExtra + extra);
+        if (const std::optional<char> byte = windows1252Byte(c)) {
+            bytes += *byte;
         } else {
             const QString base = baseLetters(c);
             const auto isPlainLetter = [](QChar letter) { return isAscii(letter) && letter.isLetter(); };

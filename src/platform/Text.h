@@ -21,9 +21,10 @@ QString trimmedLeft(const QString& text);
 
 /// Reads the encoding that a byte-order mark names (UTF-16 as Windows editors save "Unicode"), UTF-8 when the bytes
 /// are valid as such, and Windows-1252 otherwise. An encoding is taken only when the whole text decodes in it and
-/// encodes back to the same bytes. The mark itself is left out.
+/// encodes back to the same bytes; a stray last byte of UTF-16 is left out. The mark itself is left out.
 QString decodeText(QByteArrayView bytes);
-/// The text in the encoding that decodeText takes for `original`: with its byte-order mark, or else as UTF-8.
+/// The text in the encoding that decodeText takes for `original`, with its mark if it had one. Where that encoding
+/// lacks a character, or its bytes would read as another, and where plain ASCII gets more, UTF-8 with its mark.
 QByteArray encodeLike(QByteArrayView original, const QString& text);
 /// A character outside Windows-1252 becomes its base letter or "?".
 QByteArray toWindows1252(const QString& text);

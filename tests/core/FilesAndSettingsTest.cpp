@@ -41,43 +41,77 @@ TEST_F(FilesAndSettings, WritingAKeyLeavesEveryOtherLineAsItReadWhateverTheBytes
     const auto encoded = [](QStringConverter::Encoding encoding, const QString& text) {
         return QByteArray(QStringEncoder(encoding)(text));
     };
+    struct Form {
+        std::optional<QStringConverter::Encoding> encoding;  ///< nothing for Windows-1252
+        bool mark = true;
+    };
+    const Form windows1252{std::nullopt, false};
+    const Form utf8{Utf8, false};
+    const Form utf8Marked{Utf8};
+    const auto inForm = [](Form form, const QString& text) {
+        if (!form.encoding) return toWindows1252(text);
+        return QByteArray(QStringEncoder(
+            *form.encoding, form.mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default)(text));
+    };
     const QString lines = "[S]\r\na=%1\r\nb=2\r\n";
     const struct {
         const char* name;
         QByteArray bytes;
         std::optional<QString> a;  ///< nothing where the encoding that holds makes "[S]" no section
+        Form written;
+        QString value = "één";  ///< of the key that is added
     } files[] = {
         // Not UTF-32, so UTF-16 LE with a null character after every other character.
         {"UTF-32 LE above U+10FFFF",
          "\xFF\xFE" + QByteArray(2, '\0') + encoded(Utf32LE, "[S]\r\na=") + QByteArray("\0\0\x11\0", 4) +
              encoded(Utf32LE, "\r\nb=2\r\n"),
-         std::nullopt},
+         std::nullopt, utf8Marked},
+        // As UTF-16 LE it would open with FF FE 00 00, the mark of UTF-32 LE.
         {"UTF-16 LE opening with U+0000", "\xFF\xFE" + encoded(Utf16LE, QChar(u'\0') + ("\r\n" + lines.arg("één"))),
-         "één"},
-        {"UTF-16 LE of odd length", "\xFF\xFE" + encoded(Utf16LE, lines.arg("1")) + "x", std::nullopt},
+         "één", utf8Marked},
+        // Only UTF-16 holds a lone surrogate.
+        {"UTF-16 LE opening with U+0000 and with a lone surrogate",
+         "\xFF\xFE" + encoded(Utf16LE, QChar(u'\0') + QString("\r\n[S]\r\na=x")) + QByteArray("\0\xD8", 2) +
+             encoded(Utf16LE, "y\r\nb=2\r\n"),
+         QString::fromUtf16(u"x\xD800y"),
+         {Utf16BE}},
+        {"UTF-16 LE with a stray last byte", "\xFF\xFE" + encoded(Utf16LE, lines.arg("1")) + "x", "1", {Utf16LE}},
+        {"UTF-16 BE with a stray last byte", "\xFE\xFF" + encoded(Utf16BE, lines.arg("é")) + "\x1A", "é", {Utf16BE}},
         {"UTF-16 LE with a lone surrogate",
          "\xFF\xFE" + encoded(Utf16LE, "[S]\r\na=x") + QByteArray("\0\xD8", 2) + encoded(Utf16LE, "y\r\nb=2\r\n"),
-         QString::fromUtf16(u"x\xD800y")},
-        {"UTF-8 with mark and an invalid byte", "\xEF\xBB\xBF[S]\r\na=caf\xE9\r\nb=2\r\n", "café"},
+         QString::fromUtf16(u"x\xD800y"),
+         {Utf16LE}},
+        {"UTF-8 with mark and an invalid byte", "\xEF\xBB\xBF[S]\r\na=caf\xE9\r\nb=2\r\n", "café", utf8Marked},
         {"Windows-1252", "[S]\r\na=\x80\x81\x8D\x8F\x90\x9D\xFF\r\nb=2\r\n",
-         QString::fromUtf16(u"€\u0081\u008D\u008F\u0090\u009Dÿ")},
-        {"a null character", QByteArray("[S]\r\na=x\0y\r\nb=2\r\n", 16), QString::fromUtf16(u"x\0y", 3)},
-        {"UTF-32 BE", QByteArray("\0\0\xFE\xFF", 4) + encoded(Utf32BE, lines.arg("é")), "é"},
-        {"UTF-8", lines.arg("één").toUtf8(), "één"},
+         QString::fromUtf16(u"€\u0081\u008D\u008F\u0090\u009Dÿ"), windows1252},
+        {"Windows-1252 given a character that it lacks", "[S]\r\na=caf\xE9\r\nb=2\r\n", "café", utf8Marked, "Łódź"},
+        // Once b is written the rest would be valid UTF-8, and "Ã©" would read as "é".
+        {"Windows-1252 that would read as UTF-8", "[S]\r\na=caf\xC3\xA9\r\nb=\xE9\r\n", "cafÃ©", utf8Marked, "waarde"},
+        {"ASCII", lines.arg("1").toLatin1(), "1", utf8Marked},
+        {"ASCII that stays ASCII", lines.arg("1").toLatin1(), "1", utf8, "een"},
+        {"a null character", QByteArray("[S]\r\na=x\0y\r\nb=2\r\n", 16), QString::fromUtf16(u"x\0y", 3), utf8Marked},
+        {"UTF-32 BE", QByteArray("\0\0\xFE\xFF", 4) + encoded(Utf32BE, lines.arg("é")), "é", {Utf32BE}},
+        {"UTF-8", lines.arg("één").toUtf8(), "één", utf8},
     };
     const QString ini = file("test.ini");
     const auto text = [&] { return withLf(decodeText(readFile(ini))); };
-    for (const auto& [name, bytes, a] : files) {
+    for (const auto& [name, bytes, a, written, value] : files) {
         writeFile(ini, bytes);
-        const QString before = text();
+        QString expected = text();
         EXPECT_EQ(IniFile(ini).value("S", "a"), a) << name;
-        IniFile(ini).setValue("Nieuw", "sleutel", "waarde");
-        EXPECT_EQ(text(), before + (before.endsWith(u'\n') ? "\n" : "\n\n") + "[Nieuw]\nsleutel=waarde\n") << name;
-        if (!a) continue;
-        IniFile(ini).setValue("S", "b", "3");
-        EXPECT_EQ(IniFile(ini).value("S", "a"), a) << name;
-        EXPECT_EQ(IniFile(ini).value("S", "b"), "3") << name;
-        EXPECT_EQ(IniFile(ini).value("Nieuw", "sleutel"), "waarde") << name;
+        IniFile(ini).setValue("Nieuw", "sleutel", value);
+        expected += QString(expected.endsWith(u'\n') ? "\n" : "\n\n") + "[Nieuw]\nsleutel=" + value + "\n";
+        EXPECT_EQ(text(), expected) << name;
+        if (a) {
+            IniFile(ini).setValue("S", "b", "3");
+            const qsizetype b = expected.indexOf("\nb=") + 1;
+            expected.replace(b, expected.indexOf(u'\n', b) - b, "b=3");
+            EXPECT_EQ(IniFile(ini).value("S", "a"), a) << name;
+            EXPECT_EQ(IniFile(ini).value("S", "b"), "3") << name;
+            EXPECT_EQ(IniFile(ini).value("Nieuw", "sleutel"), value) << name;
+        }
+        EXPECT_EQ(text(), expected) << name;
+        EXPECT_EQ(readFile(ini), inForm(written, withCrLf(expected))) << name;
     }
 }
 

@@ -80,7 +80,11 @@ TEST(Text, ConvertsFromAndToWindows1252) {
                                     4),
                          "é"),
               QByteArray("\xFF\xFE\xE9\0", 4));
-    EXPECT_EQ(encodeLike("caf\xE9", "é"), "\xC3\xA9");
+    EXPECT_EQ(encodeLike("caf\xE9", "€\u0081é"), "\x80\x81\xE9");
+    EXPECT_EQ(encodeLike("cafe", "é"), "\xEF\xBB\xBF\xC3\xA9");
+    EXPECT_EQ(encodeLike("cafe", "the"), "the");
+    EXPECT_EQ(encodeLike("caf\xE9", "Ł"), "\xEF\xBB\xBF\xC5\x81");
+    EXPECT_EQ(encodeLike("caf\xC3\xA9", "é"), "\xC3\xA9");
     EXPECT_EQ(toWindows1252("€é Łş 😀"), "\x80\xE9 Ls ?");
 }
 
