@@ -23,6 +23,9 @@ public:
 
     virtual Context& context() = 0;
     virtual QWidget* mainWindow() = 0;
+    /// The top left of the desktop on the screen: a window that must leave the menus and toolbars in view opens at
+    /// this height (Form::openBelow()).
+    virtual QPoint belowToolbar() const = 0;
 
     /// The open window of that class, or null.
     template <std::derived_from<Form> Window>

@@ -324,4 +324,44 @@ TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
     }
 }
 
+TEST(Painting, ALockedMemoShowsItsFrameOnAllFourSidesAtAFractionalScale) {
+    QWidget window;
+    auto* memo = new MemoBox("TxtExtraInfo");
+    setLocked(memo, true);
+    QVBoxLayout* layout = column({memo});
+    window.setLayout(layout);
+    window.show();
+    const QColor grey = window.palette().color(QPalette::Window);
+    // At a scale of 1.5 a box at an even place begins on a whole pixel of the screen, and one at an odd place halfway.
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75}) {
+        for (const int place : {10, 11}) {
+            SCOPED_TRACE(QString("%1 at %2").arg(scale).arg(place).toStdString());
+            layout->setContentsMargins(place, place, 10, 10);
+            QCoreApplication::processEvents();
+            QImage shot(window.size() * scale, QImage::Format_RGB32);
+            shot.setDevicePixelRatio(scale);
+            window.render(&shot);
+            // The screen's pixels under the box's outermost pixel on that side, along a line through its middle.
+            const QRect box = memo->geometry();
+            const auto darkest = [&](int from, int to, auto pixel) {
+                int least = 255;
+                for (int at = int(from * scale); at < int(std::ceil(to * scale)); ++at)
+                    least = std::min(least, pixel(at));
+                return least;
+            };
+            const int middleX = int(box.center().x() * scale);
+            const int middleY = int(box.center().y() * scale);
+            const auto across = [&](int x) { return qGray(shot.pixel(x, middleY)); };
+            const auto down = [&](int y) { return qGray(shot.pixel(middleX, y)); };
+            const int surround = qGray(grey.rgb());
+            EXPECT_LT(darkest(box.left(), box.left() + 1, across), surround - 20) << "left";
+            EXPECT_LT(darkest(box.right(), box.right() + 1, across), surround - 20) << "right";
+            EXPECT_LT(darkest(box.top(), box.top() + 1, down), surround - 20) << "top";
+            EXPECT_LT(darkest(box.bottom(), box.bottom() + 1, down), surround - 20) << "bottom";
+            // Inside, the locked box is as grey as the window.
+            EXPECT_EQ(qGray(shot.pixel(middleX, middleY)), surround);
+        }
+    }
+}
+
 }  // namespace bx::test

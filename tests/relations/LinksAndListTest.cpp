@@ -127,13 +127,15 @@ TEST_F(ClientList, LiesOnTheDesktopAtItsLeftAndLeavesTheToolbarInView) {
 
 TEST_F(ClientList, OpensWiderWhereItsNamesWouldBeCutAsFarAsTheScreenAllows) {
     const QString anna = "Anna-Maria Wilhelmina Johanna";
-    const int room = QGuiApplication::primaryScreen()->availableSize().width() - 16;  // less the frame
     struct Case {
         QString firstName;
         bool wider;
         bool whole;
     };
     const Window main = logIn();
+    // To the right of its place, 10 from the desktop's left, less the frame.
+    const int left = main.widget()->findChild<QMdiArea*>()->mapToGlobal(QPoint()).x() + 10;
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().right() + 1 - left - 16;
     // Names that fit the designed widths; a name that fits a wider list; one that no screen holds.
     for (const Case& fit : {Case{"Anna", false, true}, Case{anna, true, true}, Case{anna.repeated(5), true, false}}) {
         SCOPED_TRACE(fit.firstName);

@@ -98,6 +98,47 @@ TEST_F(CardDesktop, AWayBackSearchesNothingAndTellsNothing) {
     }
 }
 
+TEST_F(CardDesktop, AWindowThatOpensBelowTheToolbarStaysBelowItAndShrinksWhereTheScreenIsShort) {
+    const Window main = logIn();
+    main.trigger("moView_8");
+    const Window panel = ui.window("FrmProjectKop");
+    // Lower on the screen, the main window leaves less room below its toolbar than these windows would take.
+    QWidget& window = *main.widget();
+    window.setWindowState(Qt::WindowNoState);
+    window.setGeometry(0, 260, 1366, 480);
+    QCoreApplication::processEvents();
+    const int bottom = window.screen()->availableGeometry().bottom();
+    const auto expectBelow = [&](const Window& opened, int left, const char* button) {
+        const QPoint desktopCorner = desktop().window().area->mapToGlobal(QPoint());
+        const QRect frame = opened.widget()->frameGeometry();
+        EXPECT_EQ(frame.topLeft(), desktopCorner + QPoint(left, 0));
+        EXPECT_LE(frame.bottom(), bottom);
+        const auto* stays = opened.widget()->findChild<QWidget*>(button);
+        EXPECT_TRUE(opened.widget()->rect().contains({stays->mapTo(opened.widget(), QPoint()), stays->size()}));
+    };
+
+    ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+        expectBelow(list, 10, "cmdClose");
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+
+    ui.expectDialog("dFrmDialog", [](const Window& question) { question.click("CmdAction_2"); });
+    ui.expectDialog("dFrmListview", [&](const Window& courses) {
+        expectBelow(courses, 10, "CancelButton");
+        courses.click("CancelButton");
+    });
+    panel.click("CmdControlButton_2");
+
+    // It closes the card, and with it the panel buttons: the desktop begins right below the main toolbar.
+    main.trigger("moPeriodLock");
+    const Window wizard = ui.window("FrmPeriodeSluiting");
+    EXPECT_FALSE(main.isVisible("PictoolbarScreens"));
+    expectBelow(wizard, 20, "CmdSteps_3");
+    EXPECT_LT(wizard.widget()->height(), 560);  // as high as it would be
+    wizard.press(Qt::Key_Escape);
+}
+
 TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
     const QSize card(780, 380);
     EXPECT_EQ(panelPlace(PanelKind::Invoices, {1366, 600}, card), QRect(10, 400, 780, 190));

@@ -76,5 +76,33 @@ TEST_F(MainWindow, ShowsHelpAndAbout) {
     main.trigger("moAbout");
 }
 
+TEST_F(MainWindow, FitsTheWidthOfALaptopAtOneAndAHalfTimesAndKeepsItsButtonsInPlaceWhereThereIsRoom) {
+    const Window main = logIn();
+    QWidget& window = *main.widget();
+    const auto place = [&](const char* name) {
+        const auto* control = window.findChild<QWidget*>(name);
+        return QRect(control->mapTo(&window, QPoint()), control->size());
+    };
+    window.setWindowState(Qt::WindowNoState);
+    // 1366 screen pixels at 150 %.
+    constexpr int laptop = 1366 * 2 / 3;
+    window.resize(laptop, 480);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), laptop);
+    for (const char* name : {"CmdToolbar_11", "CmdToolbar_10", "LblTime"}) {
+        EXPECT_TRUE(window.rect().contains(place(name))) << name;
+    }
+
+    // The message line is 670 wide after the margin of 10 and before the spacing of 6; the lock button 10 from the
+    // edge.
+    window.resize(1366, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(place("CmdToolbar_5").left(), 10 + 670 + 6);
+    EXPECT_EQ(place("CmdToolbar_11").right() + 1, 1366 - 10);
+    desktop().setMessage(QString("Er staan nog boekingen klaar. ").repeated(10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(place("CmdToolbar_5").left(), 10 + 670 + 6);
+}
+
 }  // namespace
 }  // namespace bx::test

@@ -44,6 +44,7 @@ FrmPeriodeSluiting::FrmPeriodeSluiting(Desktop& desktop)
     setDefaultButton(page_->next);
     setCancelButton(stop);
     setPreferredSize(960, 560);
+    openBelow(desktop.belowToolbar() + QPoint(20, 0));
 
     onClick(page_->next, this, [this] { subSetStep(mintStep + 1); });
     onClick(page_->back, this, [this] { subSetStep(mintStep - 1); });

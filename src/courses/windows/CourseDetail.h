@@ -59,8 +59,8 @@ private:
 
     QTabWidget* SSTab1 = tabWidget("SSTab1");
     const ShownCourse shownCourse_ = [this] { return shown(); };
-    EnrolmentList* participants_ = new EnrolmentList(context_, shownCourse_, Role::Participant);
-    EnrolmentList* teachers_ = new EnrolmentList(context_, shownCourse_, Role::Teacher);
+    EnrolmentList* participants_ = new EnrolmentList(desktop_, shownCourse_, Role::Participant);
+    EnrolmentList* teachers_ = new EnrolmentList(desktop_, shownCourse_, Role::Teacher);
     DayList* days_ = new DayList(context_, shownCourse_);
     ProductList* products_ = new ProductList(context_, shownCourse_);
     InvoicingTab* invoicing_ = new InvoicingTab(context_, shownCourse_);

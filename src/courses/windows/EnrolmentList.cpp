@@ -47,8 +47,8 @@ QString remarkOnChanging(const Course& course, Role role, const EnrolmentTerms& 
 
 }  // namespace
 
-EnrolmentList::EnrolmentList(Context& context, ShownCourse course, Role role)
-    : CourseList(context, std::move(course), setupFor(role)), role_(role) {}
+EnrolmentList::EnrolmentList(Desktop& desktop, ShownCourse course, Role role)
+    : CourseList(desktop.context(), std::move(course), setupFor(role)), desktop_(desktop), role_(role) {}
 
 CourseList::Setup EnrolmentList::setupFor(Role role) {
     Columns columns{{"pcrRelation", "RelNr", 75}, {"Naam", "Naam", 200},   {"pcrStartDate", "Startdatum", 90},
@@ -95,6 +95,7 @@ RowSet EnrolmentList::pickCards(bool several) {
                .escapeCancels = false});
     dialog.OKButton->setText(action);
     dialog.ListView1->sortOn(1);
+    dialog.openBelow(desktop_.belowToolbar() + QPoint(10, 0));
     if (dialog.ask() != dFrmListview::Choice::Ok) return {};
     if (!several) dialog.ListView1->setTicked(dialog.ListView1->currentRow(), true);
     return dialog.ListView1->tickedRows();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Desktop.h"
 #include "courses/rules/Enrolments.h"
 #include "courses/windows/CourseList.h"
 
@@ -8,7 +9,7 @@ namespace bx {
 /// The participants of a course, or its teachers.
 class EnrolmentList : public CourseList {
 public:
-    EnrolmentList(Context& context, ShownCourse course, Role role);
+    EnrolmentList(Desktop& desktop, ShownCourse course, Role role);
 
     /// Enrols this relation, without the list of cards.
     void enrolRelation(RelationNr relation);
@@ -29,6 +30,7 @@ private:
     void subSelectRelations(const QList<RelationNr>& relations, const QString& listing);
     bool mayReturn(const Row& enrolment);
 
+    const Desktop& desktop_;
     Role role_;
 };
 

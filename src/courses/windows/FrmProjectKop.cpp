@@ -155,6 +155,7 @@ std::optional<CourseNr> FrmProjectKop::fSelectCourse() {
                .checkBoxes = false,
                .escapeCancels = false});
     dialog.OKButton->setText("Selecteer");
+    dialog.openBelow(desktop_.belowToolbar() + QPoint(10, 0));
     if (dialog.ask() != dFrmListview::Choice::Ok) return std::nullopt;
     return (*dialog.ListView1->current())["prID"].toInt();
 }

@@ -41,9 +41,13 @@ public:
         return QProxyStyle::sizeFromContents(type, option, contents + QSize(air, 0), widget);
     }
 
-    /// Fusion outlines a check box or option in a shade of the window colour, which vanishes under a dark theme.
+    /// Fusion outlines a check box or option in a shade of the window colour, which vanishes under a dark theme. For
+    /// the frames, see drawFrame().
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_Frame && !(widget && widget->inherits("QComboBoxPrivateContainer"))) {
+            return drawFrame(*option, *painter);
+        }
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         const bool isIndicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
         if (!isIndicator || !button || inkOn(button->palette.base().color()) != Qt::white) {
@@ -52,6 +56,19 @@ public:
         QStyleOptionButton outlined = *button;
         outlined.palette.setColor(QPalette::Window, button->state & State_Enabled ? Qt::lightGray : Qt::darkGray);
         QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+    }
+
+    /// The frame of a box of several lines or a list, in Fusion's colour. Fusion strokes it along the widget's edge, so
+    /// that at a fractional scale half of the line falls outside and the rest is rounded away: the box then lacks its
+    /// top and left or its right and bottom side, and a locked one, as grey as the window, vanishes. A band one pixel
+    /// wide covers at least one row of the screen's pixels at any scale.
+    static void drawFrame(const QStyleOption& option, QPainter& painter) {
+        const QColor line = option.palette.window().color().darker(140).lighter(108);
+        const QRect edge = option.rect;
+        painter.fillRect(edge.x(), edge.y(), edge.width(), 1, line);
+        painter.fillRect(edge.x(), edge.bottom(), edge.width(), 1, line);
+        painter.fillRect(edge.x(), edge.y(), 1, edge.height(), line);
+        painter.fillRect(edge.right(), edge.y(), 1, edge.height(), line);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {

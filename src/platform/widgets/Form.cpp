@@ -195,6 +195,13 @@ void Form::widenForLists() {
     emit preferredSizeChanged();
 }
 
+void Form::openBelow(QPoint corner) {
+    keepBelow(*this, corner);
+    for (ScrollRoom* room : findChildren<ScrollRoom*>()) room->settle();
+    updateGeometry();
+    if (isWindow() && preferredSize_.isValid()) resize(sizeHint());
+}
+
 QSize Form::sizeHint() const {
     QSize wanted = preferredSize_.isValid() ? preferredSize_ : QDialog::sizeHint();
     // The layout then asks for the room that the list needs.

@@ -56,6 +56,10 @@ public:
     /// Widens the window, as far as its room allows, where a list that it shows now would cut its texts. For a window
     /// that shows other lists than it opened with; it never narrows.
     void widenForLists();
+    /// Before the window is first shown: it opens with its frame's top left at `corner` of the screen, no larger than
+    /// the screen has room from there, and what it shows scrolls instead. For a window that must leave the main
+    /// window's menus and toolbar in view.
+    void openBelow(QPoint corner);
     QSize sizeHint() const override;
 
 signals:

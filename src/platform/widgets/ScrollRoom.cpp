@@ -77,10 +77,28 @@ QSize across(QMargins margins) {
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
 
+/// Where a window kept below a corner has it.
+constexpr const char* CornerProperty = "keptBelow";
+
+/// The part of the screen that a window may take, its frame included.
+QRect screenFor(const QWidget& window) {
+    const QVariant corner = window.property(CornerProperty);
+    if (!corner.isValid()) return window.screen()->availableGeometry();
+    const QScreen* holder = QGuiApplication::screenAt(corner.toPoint());
+    const QRect screen = (holder ? holder : window.screen())->availableGeometry();
+    return screen.intersected({corner.toPoint(), screen.bottomRight()});
+}
+
 }  // namespace
 
+void keepBelow(QWidget& window, QPoint corner) {
+    window.setProperty(CornerProperty, corner);
+    // Before the window exists on the screen, a move places its frame: the window manager puts the title bar there.
+    window.move(corner);
+}
+
 QSize roomFor(const QWidget& window) {
-    if (window.isWindow()) return window.screen()->availableSize() - FrameAllowance;
+    if (window.isWindow()) return screenFor(window).size() - FrameAllowance;
     const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
     const QWidget* desktop = frame ? frame->parentWidget() : nullptr;
     if (!desktop) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
@@ -88,6 +106,8 @@ QSize roomFor(const QWidget& window) {
 }
 
 void placeOnScreen(QWidget& window) {
+    // Once the window exists, a move would put the window within its frame at the corner, and the title bar above it.
+    if (window.property(CornerProperty).isValid()) return;
     const QRect screen = window.screen()->availableGeometry();
     const QRect inner = window.geometry();
     QRect frame = window.frameGeometry();

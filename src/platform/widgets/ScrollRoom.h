@@ -10,7 +10,11 @@ namespace bx {
 /// The room a window has on the screen it opens on, or in the desktop that holds it, less its frame.
 QSize roomFor(const QWidget& window);
 
-/// Moves a window that would open partly off its screen, title bar included, onto it.
+/// Before a window is first shown: it opens with its frame's top left at `corner` of its screen, and its room is what
+/// the screen has from there on. See Form::openBelow().
+void keepBelow(QWidget& window, QPoint corner);
+
+/// Moves a window that would open partly off its screen, title bar included, onto it; one kept below a corner stays.
 void placeOnScreen(QWidget& window);
 
 /// What a window shows above its fixed rows at the bottom, with scroll bars when the window has less room than that

@@ -45,7 +45,7 @@ frmAdresZoek::frmAdresZoek(QWidget* parent, Database& db, AddressFilter filter, 
     setLayout(column({Label1, grow(MSHFlexGrid1), panel("PicButtons", row({CmdSelect, grow(LblText), cmdClose}))}));
     // A little lower than the desktop, its frame included, which is taken to be as high as the main window's.
     setPreferredSize(1020, desktop.height() - 20 - (parent->frameGeometry().height() - parent->height()));
-    move(desktop.topLeft() + QPoint(10, 0));
+    openBelow(desktop.topLeft() + QPoint(10, 0));
 
     on(MSHFlexGrid1, &Grid::sorted, this, &frmAdresZoek::MSHFlexGrid1_Sorted);
     on(MSHFlexGrid1, &Grid::currentRowChanged, this, &frmAdresZoek::captionSelectButton);

@@ -5,9 +5,8 @@ namespace bx {
 
 void addRelationsCommands(MdiDesktop& desktop) {
     desktop.bind("moClientlijst", [&] {
-        const QMdiArea& area = *desktop.window().area;
         frmAdresZoek list(desktop.mainWindow(), desktop.context().gcnMain, desktop.addressFilter(),
-                          {area.mapToGlobal(QPoint()), area.size()});
+                          {desktop.belowToolbar(), desktop.window().area->size()});
         if (const auto relation = list.ask()) desktop.showRelation(*relation);
     });
 }

@@ -77,14 +77,17 @@ void FrmMDI::addToolbars() {
     QWidget* PicToolbar = panel("PicToolbar", work);
     work->setContentsMargins(10, 2, 10, 4);
 
-    LblMessage->setFixedWidth(670);
+    // The panel buttons stand at the panels' right edge, whatever the message says; on a narrow screen the message
+    // line gives way, so that the window still fits.
+    LblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LblMessage->setMaximumWidth(670);
     onEvent(LblMessage, QEvent::MouseButtonPress, [this](QEvent&) {
         LblMessage->clear();
         return true;
     });
-    QHBoxLayout* screens =
-        row({LblMessage, buttons_[5], buttons_[6], buttons_[7], buttons_[8], buttons_[10], stretch()});
+    QHBoxLayout* screens = row({grow(LblMessage), buttons_[5], buttons_[6], buttons_[7], buttons_[8], buttons_[10]});
     screens->insertSpacing(5, 28);
+    screens->addStretch(0);  // what the message line leaves, once it is as wide as it gets
     PictoolbarScreens = panel("PictoolbarScreens", screens);
     screens->setContentsMargins(10, 0, 10, 3);
 

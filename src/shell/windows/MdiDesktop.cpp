@@ -147,6 +147,12 @@ void MdiDesktop::forget(Form* form) {
     EnablePanelButtons(false);
 }
 
+QPoint MdiDesktop::belowToolbar() const {
+    // Where the panel buttons have just been shown or hidden, the desktop moves at once.
+    window_.centralWidget()->layout()->activate();
+    return window_.area->mapToGlobal(QPoint());
+}
+
 void MdiDesktop::bringToFront(Form* form) {
     if (QMdiSubWindow* frame = frameOf(form)) {
         if (frame->isMinimized()) frame->showNormal();

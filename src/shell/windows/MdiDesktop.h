@@ -28,6 +28,7 @@ public:
 
     Context& context() override { return context_; }
     QWidget* mainWindow() override { return &window_; }
+    QPoint belowToolbar() const override;
     void adopt(Form* form, Placement placement) override;
     void bringToFront(Form* form) override;
     bool unloadWindows(std::initializer_list<WorkWindow> windows) override;
