@@ -143,6 +143,30 @@ TEST_F(Appointments, EnterWalksThroughTheFieldsWithoutPressingAButton) {
     EXPECT_THAT(stored("TijdConsult, Eindtijd, Doelstelling"), ElementsAre("09:30|10:20|Intake"));
 }
 
+TEST_F(Appointments, TypingAfterAClickOrARefusalReplacesWhatAFieldHolds) {
+    add(Today, {14, 30},
+        {{"Eindtijd", QTime(15, 15)}, {"AantalEenh", 45}, {"Duur", false}, {"Doelstelling", "Intake"}});
+    onCard([&](Window card) {
+        // Each click leaves the box before it, which works out the times.
+        const auto clickAndType = [&](const char* box, const QString& keys) {
+            card.clickInto(box);
+            card.type(keys);
+        };
+        clickAndType(Start, "10:15");
+        clickAndType(Duration, "30");
+        EXPECT_EQ(card.text(End), "11:00");
+        clickAndType(End, "2575");
+        ui.expectMessage("foute datum");
+        card.clickInto(Subject);
+        EXPECT_EQ(card.focused(), End);
+        card.type("1100");
+        clickAndType(Subject, "Controle");
+        EXPECT_EQ(card.text(Duration), "45");
+        card.click("cmdClose");
+    });
+    EXPECT_THAT(stored("TijdConsult, Eindtijd, AantalEenh, Doelstelling"), ElementsAre("10:15|11:00|45|Controle"));
+}
+
 TEST_F(Appointments, ABadTimeIsRefusedOnceAndNeverBlocksCancelling) {
     add(Today, {14, 0});
     onCard([&](Window card) {
@@ -245,6 +269,22 @@ TEST_F(Appointments, ThePlannerPlansASeriesOfCourseDays) {
     EXPECT_EQ(plan.lastDate, QDate(2025, 6, 10));
     EXPECT_EQ(plan.branch, "Buurthuis");
     EXPECT_EQ(plan.location, "'t Zaaltje");
+}
+
+TEST_F(Appointments, APlannerBoxIsTypedOverAfterAClick) {
+    FrmAgenda planner(nullptr, db, FrmAgenda::Mode::CourseSeries,
+                      {.date = Today, .start = {9, 0}, .minutes = 60, .branch = "Praktijk", .lastDate = Today});
+    ui.expectDialog("FrmAgenda", [&](Window window) {
+        for (const auto& [box, keys] : std::vector<std::pair<QString, QString>>{
+                 {"TxtStarttijd_0", "10"}, {"TxtStarttijd_1", "30"}, {"TxtStarttijd_2", "45"}}) {
+            window.clickInto(box);
+            window.type(keys);
+        }
+        EXPECT_EQ(window.text("LblEindtijd"), "11:15");
+        window.click("CmdOk");
+    });
+    const FrmAgenda::Plan plan = planner.ask().value();
+    EXPECT_EQ(formatTime(plan.start) + "-" + formatTime(plan.end()), "10:30-11:15");
 }
 
 TEST_F(Appointments, OneIsMarkedOnlyWhenItsProposalWasStored) {

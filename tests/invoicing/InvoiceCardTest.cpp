@@ -311,6 +311,25 @@ TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
     EXPECT_EQ(lines("Productcode, BTW, fadBTWcode").last(), "CURSUS|12|midden");
 }
 
+TEST_F(InvoiceCard, TypingInALineFieldReplacesItsTextAfterAClickAndAfterAMessage) {
+    onInvoice(proposal(), [&](Window card) {
+        startLine(ui, card, "CONSULT");
+        card.clickInto("txtDetFields_1");
+        card.type("0");
+        // As the button's shortcut does, with the focus still in the box, to which it comes back from the message.
+        ui.expectMessage("Aantal mag niet 0 zijn");
+        card.find<QPushButton>("CmdOKdet")->click();
+        card.type("4");
+        EXPECT_EQ(card.text("txtDetFields_1"), "4");
+        EXPECT_EQ(card.text("txtDetFields_5"), "320,00");
+        card.clickInto("txtDetFields_0");
+        card.type("Intake");
+        card.click("CmdOKdet");
+        card.click("cmdUpdate");
+    });
+    EXPECT_THAT(lines("Consultant, Aantal, Tarief"), ElementsAre("consult|1|100", "Intake|4|80"));
+}
+
 TEST_F(InvoiceCard, TheBillingListsNameTheCardsAsFirstNameAndInfix) {
     const QString own = QString::number(client), other = QString::number(payer);
     const std::vector<std::pair<QString, QStringList>> lists{

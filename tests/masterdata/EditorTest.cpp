@@ -115,6 +115,19 @@ TEST_F(MasterData, TheRowsThatTheProgramReliesOnCanOnlyBeChanged) {
     EXPECT_THAT(rows("SELECT KoppelTekst FROM Lkp_Koppel ORDER BY Koppelcode"), ElementsAre("", "&", "en", "t.a.v."));
 }
 
+TEST_F(MasterData, AClickSelectsAFieldFromWhereItLandsToTheEnd) {
+    goTo("Producten en diensten", "BOEK");
+    editor.clickInto("Txt_1", 0.99);
+    editor.type("en");
+    editor.clickInto("Num_0", 0.01);
+    editor.type("25");
+    EXPECT_EQ(editor.text("Txt_1"), "Boeken");
+    EXPECT_EQ(editor.text("Num_0"), "25");
+    editor.click("CmdOk");
+    EXPECT_THAT(rows("SELECT Omschrijving, Tarief FROM Tbl_FinProducten WHERE Productcode = 'BOEK'"),
+                ElementsAre("Boeken|25"));
+}
+
 TEST_F(MasterData, RefusedInputStaysAndNothingIsStored) {
     db.execute("INSERT INTO Tbl_BTW (Soort, Courant) VALUES ('oud', 0)");
     struct Case {

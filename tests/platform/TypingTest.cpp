@@ -4,12 +4,13 @@ namespace bx::test {
 namespace {
 
 /// How the focus comes to a box before the user types.
-enum class Entry { Tab, Click, ClickAtEnd, CtrlA };
+enum class Entry { Tab, Click, ClickAtStart, ClickAtEnd, CtrlA };
 
 QString describe(Entry entry) {
     switch (entry) {
         case Entry::Tab: return "Tab";
         case Entry::Click: return "click";
+        case Entry::ClickAtStart: return "click at the start";
         case Entry::ClickAtEnd: return "click at the end";
         case Entry::CtrlA: return "Ctrl+A";
     }
@@ -23,9 +24,12 @@ constexpr std::array Entries{Entry::Tab, Entry::Click, Entry::ClickAtEnd, Entry:
 class Typing : public testing::Test {
 protected:
     Typing() {
-        dialog.setLayout(column({first, date, time, name, ok}));
+        dialog.setLayout(column({first, date, time, name, memo, restMemo, rest, ok}));
         dialog.setDefaultButton(ok);
         selectOnFocus(name);
+        selectOnFocus(memo);
+        selectOnFocus(restMemo, FocusSelection::RestOfLine);
+        selectOnFocus(rest, FocusSelection::RestOfLine);
         on(date, &DateBox::edited, &dialog, [this](QDate day) { events << "date " + day.toString(Qt::ISODate); });
         on(time, &TimeBox::edited, &dialog, [this](QTime at) { events << "time " + at.toString("HH:mm"); });
         onClick(ok, &dialog, [this] { events << "ok " + date->value().toString(Qt::ISODate); });
@@ -42,7 +46,8 @@ protected:
             window.press(Qt::Key_Tab);
             while (window.focused() != box) window.press(Qt::Key_Tab);
         } else {
-            window.clickInto(box, entry == Entry::ClickAtEnd ? 0.95 : 0.5);
+            const double across = entry == Entry::ClickAtEnd ? 0.95 : entry == Entry::ClickAtStart ? 0.01 : 0.5;
+            window.clickInto(box, across);
             if (entry == Entry::CtrlA) window.press(Qt::Key_A, Qt::ControlModifier);
         }
         window.type(keys);
@@ -55,6 +60,9 @@ protected:
     DateBox* date = new DateBox("date");
     TimeBox* time = new TimeBox("time");
     QLineEdit* name = textBox("name");
+    MemoBox* memo = new MemoBox("memo", 3);
+    MemoBox* restMemo = new MemoBox("restMemo", 3);
+    QLineEdit* rest = textBox("rest");
     QPushButton* ok = button("ok", "OK");
     QStringList events;
 };
@@ -201,6 +209,45 @@ TEST_F(Typing, ABoxThatSelectsOnFocusIsTypedOverHoweverTheFocusComes) {
     window.press(Qt::Key_Tab);
     window.clickInto("name");
     EXPECT_FALSE(name->hasSelectedText());
+}
+
+TEST_F(Typing, AMemoSelectsTheLineOfTheCursorAndABoxCanSelectFromTheCursorToTheEndOfTheLine) {
+    struct Case {
+        QString box;
+        Entry entry;
+        QString keys;
+        QString expected;
+    };
+    // A click lands halfway down a memo, on its second line; Tab finds the cursor at the start.
+    const std::vector<Case> cases{
+        {"memo", Entry::Tab, "EEN", "EEN\ntwee\ndrie"},
+        {"memo", Entry::Click, "2", "een\n2\ndrie"},
+        {"memo", Entry::ClickAtEnd, "2", "een\n2\ndrie"},
+        {"restMemo", Entry::Tab, "EEN", "EEN\ntwee\ndrie"},
+        {"restMemo", Entry::ClickAtStart, "2", "een\n2\ndrie"},
+        {"restMemo", Entry::ClickAtEnd, "2", "een\ntwee2\ndrie"},
+        {"rest", Entry::Tab, "Karel", "Karel"},
+        {"rest", Entry::ClickAtStart, "Karel", "Karel"},
+        {"rest", Entry::ClickAtEnd, "Karel", "BobbieKarel"},
+    };
+    for (const auto& [box, entry, keys, expected] : cases) {
+        SCOPED_TRACE((box + ", " + describe(entry)).toStdString());
+        memo->setText("een\ntwee\ndrie");
+        restMemo->setText("een\ntwee\ndrie");
+        rest->setText("Bobbie");
+        window.focus("first");
+        enter(box, entry, keys);
+        EXPECT_EQ(window.text(box), expected);
+    }
+
+    // Back from a message box the memo selects the line that its cursor stands in.
+    memo->setText("een\ntwee\ndrie");
+    window.focus("first");
+    window.clickInto("memo");
+    ui.expectMessage("tussendoor");
+    tell(&dialog, "tussendoor");
+    window.type("x");
+    EXPECT_EQ(memo->text(), "een\r\nx\r\ndrie");
 }
 
 }  // namespace bx::test

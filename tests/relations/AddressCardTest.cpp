@@ -105,6 +105,26 @@ TEST_F(Card, ChecksItsFieldsBeforeItIsLeft) {
     EXPECT_EQ(card.text("lblStatus"), "Kaart: 3 van 3");
 }
 
+TEST_F(Card, InEditModeAClickIntoAFieldLetsTypingReplaceItsText) {
+    db.update("Tbl_ADRES", {{"GebDag", "05"}}, {{"adresnummer", aalders}});
+    const Window card = openCard();
+    ASSERT_EQ(card.text(FirstName), "Anna");
+    card.clickInto(Surname);
+    EXPECT_FALSE(card.find<QLineEdit>(Surname)->hasSelectedText());  // a locked field is only read
+
+    card.click("cmdEdit");
+    const std::vector<std::pair<QString, QString>> typed{
+        {Street, "Laan 2"}, {FirstName, "Karel"}, {"HideFields_0", "K."}, {"txtDateField_0", "12"}};
+    for (const auto& [box, keys] : typed) {
+        card.clickInto(box);
+        card.type(keys);
+        EXPECT_EQ(card.text(box), keys);
+    }
+    card.click("cmdEdit");
+    EXPECT_THAT(rows("SELECT VOORNAAM, initiaal, GebDag, ADRES FROM Tbl_ADRES WHERE adresnummer = 2"),
+                ElementsAre("Karel|K.|12|Laan 2"));
+}
+
 TEST_F(Card, UnloadedUnderItsOwnQuestionItGoesWhenTheQuestionHasBeenAnswered) {
     const Window card = openCard();
     card.click("cmdEdit");

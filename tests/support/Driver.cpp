@@ -181,6 +181,7 @@ void Window::setDate(const QString& name, QDate date) const {
 void Window::clickInto(const QString& name, double across) const {
     QWidget* box = usable(name);
     if (auto* editor = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) box = editor;
+    if (auto* memo = qobject_cast<QAbstractScrollArea*>(box)) box = memo->viewport();
     const QPoint point(static_cast<int>(box->width() * across), box->height() / 2);
     QTest::mouseClick(box, Qt::LeftButton, {}, point);
     finish();
@@ -376,13 +377,20 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void Driver::answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop) {
+void Driver::answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop, int activations) {
     if (!dialog || !dialog->isVisible()) return;
     // A drop-down list that a dialog has opened does not stand in the way.
     const QWidget* popup = qobject_cast<QDialog*>(QApplication::activePopupWidget());
     // A question of the dialog's own is gone from the screen before its handler has finished.
     if ((popup ? popup : QApplication::activeModalWidget()) != dialog || thread()->loopLevel() > ownLoop) {
-        QTimer::singleShot(1, this, [=, this] { answerWhenReady(dialog, ownLoop); });
+        QTimer::singleShot(1, this, [=, this] { answerWhenReady(dialog, ownLoop, activations); });
+        return;
+    }
+    // As on a desktop, the window below loses the focus to the dialog, and gets it back when the dialog has gone. A
+    // dialog that has dropped a list of its own stays inactive meanwhile.
+    if (!popup && !dialog->isActiveWindow() && activations < 20) {
+        dialog->activateWindow();
+        QTimer::singleShot(1, this, [=, this] { answerWhenReady(dialog, ownLoop, activations + 1); });
         return;
     }
     try {

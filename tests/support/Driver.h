@@ -46,7 +46,7 @@ public:
     /// Types the date into a date box with its separators, as the user does after clicking into it or with its text
     /// selected, and moves on with Tab.
     void setDate(const QString& name, QDate date) const;
-    /// Clicks into a box, at that fraction of its width.
+    /// Clicks into a box, at that fraction of its width, halfway down.
     void clickInto(const QString& name, double across = 0.5) const;
     void clickRow(const QString& grid, int position) const;
     void doubleClickRow(const QString& grid, int position) const;
@@ -128,7 +128,7 @@ private:
         std::function<void(QDialog&)> answer;
     };
 
-    void answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop);
+    void answerWhenReady(const QPointer<QDialog>& dialog, int ownLoop, int activations = 0);
 
     std::list<Expectation> expected_;
     bool dismissesOthers_ = false;

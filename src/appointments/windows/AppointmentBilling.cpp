@@ -8,8 +8,8 @@ namespace bx {
 AppointmentBilling::AppointmentBilling(Database& db, const AppointmentTimes* times)
     : db_(db),
       times_(times),
-      product_(textBox("TxtFields_1", db.maxLength("Tbl_ConsultDetail", "ConsultCode"))),
-      unit_(textBox("TxtFields_7", db.maxLength("Tbl_ConsultDetail", "per"))) {
+      product_(selectingOnFocus(textBox("TxtFields_1", db.maxLength("Tbl_ConsultDetail", "ConsultCode")))),
+      unit_(selectingOnFocus(textBox("TxtFields_7", db.maxLength("Tbl_ConsultDetail", "per")))) {
     QToolButton* CmdShowListview = iconButton("CmdShowListview", "list", "Kies een product");
     PicFactuurgegegevens = panel("PicFactuurgegegevens", form({
                                                              {"ProductCode:", row({grow(product_), CmdShowListview})},

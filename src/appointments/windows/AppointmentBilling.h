@@ -31,8 +31,8 @@ private:
     OptionPair* optInvoice = new OptionPair("optInvoice", "Factureren", "Niet Factureren");
     OptionPair* byTime_ = new OptionPair("Option1", "Tijdsduur", "Eenheid");
     QLineEdit* product_;
-    QLineEdit* invoiceText_ = textBox("TxtFields_5");
-    NumberBox* quantity_ = narrow(new NumberBox("TxtFields_10"), 11);
+    QLineEdit* invoiceText_ = selectingOnFocus(textBox("TxtFields_5"));
+    NumberBox* quantity_ = selectingOnFocus(narrow(new NumberBox("TxtFields_10"), 11));
     QLineEdit* unit_;
     QLabel* LblGefactureerd = bold(label("LblGefactureerd"));
     QWidget* PicFactuurgegegevens;

@@ -24,7 +24,7 @@ private:
     QString noun_;
     OptionPair* OptProject;
     PickList* DataCombo1 = new PickList("DataCombo1");
-    MemoBox* result_ = new MemoBox("TxtFields_9", 4);
+    MemoBox* result_ = selectingOnFocus(new MemoBox("TxtFields_9", 4));
     QWidget* PicBehandelplan;
 };
 

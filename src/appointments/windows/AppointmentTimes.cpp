@@ -105,7 +105,6 @@ bool AppointmentTimes::refuse(QLineEdit* box, const QString& message) {
     // Afterwards, so that neither the box that got the focus nor a button that is acting repeats the complaint.
     later(this, [this, box] {
         Form::of(box)->returnTo(box);
-        box->selectAll();
         returning_ = false;
     });
     return false;

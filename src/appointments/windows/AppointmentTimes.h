@@ -37,10 +37,10 @@ private:
     bool acceptDuration();
     bool refuse(QLineEdit* box, const QString& message);
 
-    QLineEdit* dateBox_ = narrow(textBox("TxtFields_11"), 11);
-    NumberBox* start_ = narrow(new NumberBox("TxtFields_12"), 6);
-    NumberBox* duration_ = narrow(new NumberBox("TxtFields_0"), 6);
-    QLineEdit* end_ = narrow(textBox("TxtFields_13"), 6);
+    QLineEdit* dateBox_ = selectingOnFocus(narrow(textBox("TxtFields_11"), 11));
+    NumberBox* start_ = selectingOnFocus(narrow(new NumberBox("TxtFields_12"), 6));
+    NumberBox* duration_ = selectingOnFocus(narrow(new NumberBox("TxtFields_0"), 6));
+    QLineEdit* end_ = selectingOnFocus(narrow(textBox("TxtFields_13"), 6));
     QDate date_;
     bool numberTyped_ = false;
     bool returning_ = false;  ///< the focus is on its way back to a refused box

@@ -48,11 +48,11 @@ private:
     Appointment shown_;                  ///< before the user's edits
     int nameCycle_ = 0;
 
-    QLineEdit* relation_ = narrow(textBox("TxtFields_8"), 7);
-    MemoBox* client_ = new MemoBox("TxtFields_4", 2);
-    QLineEdit* branch_ = textBox("TxtFields_2");
-    MemoBox* location_ = new MemoBox("TxtFields_6", 2);
-    MemoBox* subject_ = new MemoBox("TxtFields_3", 4);
+    QLineEdit* relation_ = selectingOnFocus(narrow(textBox("TxtFields_8"), 7));
+    MemoBox* client_ = selectingOnFocus(new MemoBox("TxtFields_4", 2));
+    QLineEdit* branch_ = selectingOnFocus(textBox("TxtFields_2"));
+    MemoBox* location_ = selectingOnFocus(new MemoBox("TxtFields_6", 2));
+    MemoBox* subject_ = selectingOnFocus(new MemoBox("TxtFields_3", 4));
     QPushButton* CmdPlanner = button("CmdPlanner", "Agenda");
     QPushButton* cmdClose = button("cmdClose", "&OK");
     NavigationBar* navigation_ = new NavigationBar("CmdMoveRecord");

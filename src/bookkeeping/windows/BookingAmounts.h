@@ -13,7 +13,7 @@ public:
     void offer(const BookingChart& chart);
     void display(const BookingLine& line, const BookingChart& chart);
 
-    QLineEdit* const invoice = narrow(textBox("TxtFields_0"), 13);
+    QLineEdit* const invoice = selectingOnFocus(narrow(textBox("TxtFields_0"), 13));
     QToolButton* const CmdShowOpenInvoice = iconButton("CmdShowOpenInvoice", "down", "Kies een openstaande factuur");
     NumberBox* const TxtBoekBedrag = amountBox("TxtBoekBedrag");
     QPushButton* const CmdCopySaldo = button("CmdCopySaldo", "Kopieer saldo");

@@ -19,10 +19,7 @@ QString signText(DCteken sign) {
 }
 
 NumberBox* amountBox(const QString& name) {
-    auto* box = narrow(new NumberBox(name, NumberFormat::Price), AmountWidth);
-    // The click that brings the focus would undo a selection made at once.
-    onEnter(box, [box] { later(box, [box] { box->selectAll(); }); });
-    return box;
+    return selectingOnFocus(narrow(new NumberBox(name, NumberFormat::Price), AmountWidth));
 }
 
 NumberBox* resultBox(const QString& name) {

@@ -12,7 +12,7 @@ void layOutPanel(QWidget* panel, int index, QLayout* content) {
 enum class Access { ReadOnly, Editable };
 
 NumberBox* saldoBox(int index, Access access, NumberFormat format = NumberFormat::Plain) {
-    NumberBox* box = narrow(bold(new NumberBox(element("TxtSaldo", index), format)), 13);
+    NumberBox* box = selectingOnFocus(narrow(bold(new NumberBox(element("TxtSaldo", index), format)), 13));
     box->setValue(0);
     setLocked(box, access == Access::ReadOnly);
     return box;

@@ -16,8 +16,6 @@ FrmChangePass::FrmChangePass(QWidget* parent, QString stored)
     setCancelButton(CancelButton);
     setPreferredSize(400, 0);
 
-    // After the click that brought the focus, which would otherwise put the cursor where it landed.
-    for (QLineEdit* box : TxtPass) onEnter(box, [box] { later(box, [box] { box->selectAll(); }); });
     onClick(OKButton, this, &FrmChangePass::OKButton_Click);
     onClick(CancelButton, this, &Form::reject);
 }

@@ -18,8 +18,9 @@ public:
 private:
     void OKButton_Click();
 
-    const std::array<QLineEdit*, 3> TxtPass{passwordBox("TxtPass_0"), passwordBox("TxtPass_1"),
-                                            passwordBox("TxtPass_2")};
+    const std::array<QLineEdit*, 3> TxtPass{selectingOnFocus(passwordBox("TxtPass_0")),
+                                            selectingOnFocus(passwordBox("TxtPass_1")),
+                                            selectingOnFocus(passwordBox("TxtPass_2"))};
     QString stored_;
 };
 

@@ -26,12 +26,12 @@ private:
     bool keepsText_;
 
     QLineEdit* TxtProductcode = narrow(textBox("TxtProductcode", 20), 16);
-    QLineEdit* text_ = textBox("txtDetFields_0");
-    NumberBox* quantity_ = narrow(new NumberBox("txtDetFields_1"), 10);
-    NumberBox* rate_ = narrow(new NumberBox("txtDetFields_2", NumberFormat::Fixed), 10);
-    QLineEdit* unit_ = narrow(textBox("txtDetFields_3"), 10);
-    NumberBox* vat_ = narrow(new NumberBox("txtDetFields_4"), 10);
-    QLineEdit* vatCode_ = narrow(textBox("txtDetFields_9"), 10);
+    QLineEdit* text_ = selectingOnFocus(textBox("txtDetFields_0"));
+    NumberBox* quantity_ = selectingOnFocus(narrow(new NumberBox("txtDetFields_1"), 10));
+    NumberBox* rate_ = selectingOnFocus(narrow(new NumberBox("txtDetFields_2", NumberFormat::Fixed), 10));
+    QLineEdit* unit_ = selectingOnFocus(narrow(textBox("txtDetFields_3"), 10));
+    NumberBox* vat_ = selectingOnFocus(narrow(new NumberBox("txtDetFields_4"), 10));
+    QLineEdit* vatCode_ = selectingOnFocus(narrow(textBox("txtDetFields_9"), 10));
 };
 
 }  // namespace bx

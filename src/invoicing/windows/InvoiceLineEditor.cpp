@@ -16,11 +16,7 @@ InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> st
     for (NumberBox* factor : {quantity_, price_}) on(factor, &QLineEdit::textEdited, this, [this] { showTotal(); });
     onClick(CmdBTW, this, &InvoiceLineEditor::CmdBTW_Click, "cmdBTWclick");
     for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatPercentage_, vatCode_}) {
-        onEvent(box, QEvent::FocusIn, [box](QEvent& event) {
-            if (static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason)
-                later(box, [box] { box->selectAll(); });
-            return false;
-        });
+        selectOnFocus(box);
     }
 }
 

@@ -33,7 +33,6 @@ dFrmBTW::dFrmBTW(QWidget* parent, Database& db, std::optional<Decimal> percentag
         showPercentage();
         if (listJustClosed_) OKButton_Click();
     });
-    onEnter(TxtBTW, [this] { later(this, [this] { TxtBTW->selectAll(); }); });
     onClick(OKButton, this, &dFrmBTW::OKButton_Click);
 }
 

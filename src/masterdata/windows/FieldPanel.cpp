@@ -54,7 +54,7 @@ FieldPanel::Box FieldPanel::makeBox(const ScreenField& field, const QString& nam
                 [=] { return Value(flag->isChecked()); }};
     }
     if (field.kind == FieldKind::Memo) {
-        auto* memo = new MemoBox(name, 4);
+        auto* memo = selectingOnFocus(new MemoBox(name, 4), FocusSelection::RestOfLine);
         on(memo, &MemoBox::edited, this, &FieldPanel::touch);
         return {
             field.column, memo, [=](const Value& value) { memo->setText(value.toString()); },
@@ -66,13 +66,13 @@ FieldPanel::Box FieldPanel::makeBox(const ScreenField& field, const QString& nam
             }};
     }
     if (field.kind == FieldKind::Number) {
-        auto* number = new NumberBox(name, formatOf(field));
+        auto* number = selectingOnFocus(new NumberBox(name, formatOf(field)), FocusSelection::RestOfLine);
         if (field.maxLength > 0) number->setMaxLength(field.maxLength);
         on(number, &QLineEdit::textEdited, this, &FieldPanel::touch);
         return {field.column, number, [=](const Value& value) { number->setValue(value); },
                 [=] { return number->text().isEmpty() ? Value() : Value(number->value()); }};
     }
-    QLineEdit* text = textBox(name, field.maxLength);
+    QLineEdit* text = selectingOnFocus(textBox(name, field.maxLength), FocusSelection::RestOfLine);
     on(text, &QLineEdit::textEdited, this, &FieldPanel::touch);
     return {field.column, text,
             [=](const Value& value) {

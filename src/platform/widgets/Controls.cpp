@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -20,24 +21,32 @@ constexpr const char* SelectsOnFocus = "selectsOnFocus";
 
 /// Selects a box's text when the focus arrives, and once more when the click that brought it is released: the press
 /// puts the cursor where it lands.
-class WholeTextOnFocus : public QObject {
+class SelectionOnFocus : public QObject {
 public:
-    explicit WholeTextOnFocus(QWidget* box) : QObject(box), box_(box), editor_(editorOf(box)) {
+    SelectionOnFocus(QWidget* box, FocusSelection selection)
+        : QObject(box),
+          box_(box),
+          selection_(selection),
+          line_(lineOf(box)),
+          memo_(qobject_cast<QPlainTextEdit*>(box)) {
         box->installEventFilter(this);
-        if (editor_ != box) editor_->installEventFilter(this);
+        surface_ = memo_ ? memo_->viewport() : line_;
+        if (surface_ != box) surface_->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::FocusIn:
-                if (watched == box_ || watched == editor_) {
-                    select();
+                if (watched == box_ || watched == line_) {
                     clicked_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+                    // A memo's press on selected text would start a drag, and its release would then drop the
+                    // selection.
+                    if (!clicked_ || !memo_) select(!clicked_);
                 }
                 break;
             case QEvent::MouseButtonRelease:
-                // A drag selects what it passes over; a plain click selects it all.
-                if (watched == editor_ && std::exchange(clicked_, false) && !editor_->hasSelectedText()) select();
+                // A drag selects what it passes over; a plain click selects from where it landed.
+                if (watched == surface_ && std::exchange(clicked_, false) && !hasSelection()) select(false);
                 break;
             case QEvent::KeyPress:
             case QEvent::FocusOut: clicked_ = false; break;
@@ -47,17 +56,37 @@ public:
     }
 
 private:
-    static QLineEdit* editorOf(QWidget* box) {
+    static QLineEdit* lineOf(QWidget* box) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
         return box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
-    void select() const {
-        if (!editor_->isReadOnly() && !box_->property("readOnly").toBool()) editor_->selectAll();
+    bool isLocked() const { return box_->property("readOnly").toBool() || (line_ && line_->isReadOnly()); }
+
+    bool hasSelection() const { return memo_ ? memo_->textCursor().hasSelection() : line_->hasSelectedText(); }
+
+    /// Entering other than by a click, the cursor counts as standing at the start of a one-line box.
+    void select(bool entering) const {
+        if (isLocked()) return;
+        const bool fromCaret = selection_ == FocusSelection::RestOfLine;
+        if (memo_) {
+            QTextCursor cursor = memo_->textCursor();
+            if (!fromCaret) cursor.movePosition(QTextCursor::StartOfLine);
+            cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+            memo_->setTextCursor(cursor);
+        } else if (fromCaret && !entering) {
+            const int caret = line_->cursorPosition();
+            line_->setSelection(caret, static_cast<int>(line_->text().size()) - caret);
+        } else {
+            line_->selectAll();
+        }
     }
 
     QWidget* box_;
-    QLineEdit* editor_;
+    FocusSelection selection_;
+    QLineEdit* line_;
+    QPlainTextEdit* memo_;
+    QWidget* surface_;
     bool clicked_ = false;
 };
 
@@ -254,11 +283,12 @@ void setTextColor(QWidget* control, QColor color) {
     control->setPalette(palette);
 }
 
-void selectOnFocus(QWidget* box) {
+void selectOnFocus(QWidget* box, FocusSelection selection) {
     if (box->property(SelectsOnFocus).toBool()) return;
-    Q_ASSERT(qobject_cast<QLineEdit*>(box) || box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+    Q_ASSERT(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box) ||
+             box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
     box->setProperty(SelectsOnFocus, true);
-    new WholeTextOnFocus(box);
+    new SelectionOnFocus(box, selection);
 }
 
 void setLocked(QWidget* box, bool locked) {

@@ -90,13 +90,23 @@ void setTextColor(QWidget* control, QColor color);
 /// Makes a text, number, memo, date or time box or a pick list read-only, and grey to show it.
 void setLocked(QWidget* box, bool locked);
 
-/// Lets a text, number, date or time box select its whole text whenever it gets the focus, however the focus comes: by
-/// Tab, by a click into it, back from a message box, or with its window. Typing then replaces what it holds. A locked
-/// box is left as it is.
-void selectOnFocus(QWidget* box);
+/// What a box selects when it gets the focus.
+enum class FocusSelection {
+    /// The line that the cursor stands in: the whole text of a one-line box.
+    Line,
+    /// From the cursor to the end of its line. Entering other than by a click, a one-line box counts its cursor as
+    /// standing at the start, and selects its whole text.
+    RestOfLine,
+};
+
+/// Lets a text, number, memo, date or time box select its text whenever it gets the focus, however the focus comes:
+/// by Tab, by a click into it, back from a message box, or with its window. Typing then replaces what it selected. The
+/// click that brings the focus selects when it is released, counting from where it landed; a second click into the
+/// box only puts the cursor there. A locked box is left as it is.
+void selectOnFocus(QWidget* box, FocusSelection selection = FocusSelection::Line);
 template <typename Control>
-Control* selectingOnFocus(Control* box) {
-    selectOnFocus(box);
+Control* selectingOnFocus(Control* box, FocusSelection selection = FocusSelection::Line) {
+    selectOnFocus(box, selection);
     return box;
 }
 

@@ -3,7 +3,7 @@
 namespace bx {
 
 QLineEdit* CardFields::text(const QString& name, const QString& column) {
-    QLineEdit* box = textBox(name, db_.maxLength("Tbl_ADRES", column));
+    QLineEdit* box = selectingOnFocus(textBox(name, db_.maxLength("Tbl_ADRES", column)));
     const auto write = [box](const Value& value) {
         box->setText(value.toString());
         box->setCursorPosition(0);  // a long text shows its beginning
@@ -19,7 +19,7 @@ QLineEdit* CardFields::searchable(const QString& name, const QString& column) {
 }
 
 MemoBox* CardFields::memo(const QString& name, const QString& column) {
-    auto* box = new MemoBox(name);
+    auto* box = selectingOnFocus(new MemoBox(name));
     bindings_.push_back({column, box, [box](const Value& value) { box->setText(value.toString()); },
                          [box] { return nullIfEmpty(box->text()); }});
     offerSearch(box, column);

@@ -91,7 +91,6 @@ void PersonPanel::checkDatePart(QLineEdit* box, int maximum, const QString& comp
     if (!fields_.isEditing() || box->text().toInt() <= maximum) return;
     tell(this, complaint);
     Form::of(box)->returnTo(box);
-    box->selectAll();
 }
 
 void PersonPanel::checkDate() {
