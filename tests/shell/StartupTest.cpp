@@ -139,4 +139,13 @@ TEST_F(Login, TheLockHidesEveryWindowUntilAnyUserLogsIn) {
     EXPECT_TRUE(ended);
 }
 
+TEST_F(Login, TheKeyboardStaysWithTheLoginAfterAWrongPassword) {
+    ASSERT_TRUE(start());
+    ui.expectMessage("Fout password, probeer opnieuw!");
+    typeOnKeyboard("zandor\n");
+    // The wrong password is selected, so that typing replaces it.
+    typeOnKeyboard("Zandor\n");
+    EXPECT_TRUE(ui.isOpen("FrmMDI"));
+}
+
 }  // namespace bx::test
