@@ -148,4 +148,16 @@ TEST_F(Login, TheKeyboardStaysWithTheLoginAfterAWrongPassword) {
     EXPECT_TRUE(ui.isOpen("FrmMDI"));
 }
 
+TEST_F(Login, AnEnterHeldDownToUnlockDoesNotReachTheCard) {
+    addCard("Jan", "Dijk");
+    logIn();
+    const Window card = ui.window("frmAdres");
+    card.focus("VsblFields_0");
+    card.press(Qt::Key_L, Qt::ControlModifier);
+    ui.window("frmLogin").type(context.installation.initialPassword);
+    holdKey(Qt::Key_Return, "\r", 2);
+    EXPECT_TRUE(ui.isOpen("FrmMDI"));
+    EXPECT_EQ(card.focused(), "VsblFields_0");
+}
+
 }  // namespace bx::test

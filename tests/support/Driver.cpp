@@ -78,6 +78,15 @@ void typeOnKeyboard(const QString& text) {
     }
 }
 
+void holdKey(Qt::Key key, const QString& text, int repeats) {
+    keyboardEvent(true, key, text, false);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        keyboardEvent(false, key, text, true);
+        keyboardEvent(true, key, text, true);
+    }
+    keyboardEvent(false, key, text, false);
+}
+
 bool inView(const QWidget& control) {
     const QWidget* window = control.window();
     const QRect place(control.mapTo(window, QPoint()), control.size());
