@@ -37,6 +37,7 @@ void expectNoDeadButtons(const Form& form) {
 }
 
 void keyboardEvent(bool press, Qt::Key key, const QString& text, bool repeat) {
+    settle();
     if (QWindow* window = QGuiApplication::focusWindow()) QTest::simulateEvent(window, press, key, {}, text, repeat);
     settle();
 }

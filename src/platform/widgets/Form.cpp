@@ -133,10 +133,11 @@ bool Form::finish(int result, CloseReason reason) {
     const QScopedValueRollback busy(closing_, true);
     open_ = false;
     currentBox_ = nullptr;
-    const bool wasModal = isWindow() && isModal();
+    // When a window goes right after its own message box, some window managers leave the keyboard with nobody, and
+    // without a window manager nobody takes it from any window that goes.
+    const bool handsOnKeyboard = isWindow() && (isModal() || isActiveWindow());
     QDialog::done(result);
-    // When a window goes right after its own message box, some window managers leave the keyboard with nobody.
-    if (wasModal && parentWidget()) parentWidget()->activateWindow();
+    if (handsOnKeyboard && parentWidget()) parentWidget()->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;
