@@ -135,9 +135,9 @@ bool Form::finish(int result, CloseReason reason) {
     currentBox_ = nullptr;
     // When a window goes right after its own message box, some window managers leave the keyboard with nobody, and
     // without a window manager nobody takes it from any window that goes.
-    const bool handsOnKeyboard = isWindow() && (isModal() || isActiveWindow());
+    const bool passesKeyboardOn = isWindow() && (isModal() || isActiveWindow());
     QDialog::done(result);
-    if (handsOnKeyboard && parentWidget()) parentWidget()->activateWindow();
+    if (passesKeyboardOn && parentWidget()) parentWidget()->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;
