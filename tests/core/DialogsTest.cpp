@@ -160,19 +160,21 @@ TEST_F(Dialogs, KeySequencesAreReadByTheirSyntax) {
     }
 }
 
-TEST_F(Dialogs, SentKeysFollowTheFocusAfterTheHandler) {
+TEST_F(Dialogs, SentKeysGoAtOnceToTheFocusOfTheirOwnWindow) {
     dFrmDialog dialog(nullptr, "Toetsen", "", {"OK"});
     QLineEdit* text = dialog.addText("oud");
     NumberBox* number = dialog.addNumber(1);
-    ui.expectDialog("dFrmDialog", [&](const Window& shown) {
-        shown.focus("Text1_0");
-        SendKeys("{home}+{end}Nieuw{tab}{end}{0 2}");
-        EXPECT_EQ(text->text(), "oud");
-        shown.click("CmdAction_0");
-    });
-    dialog.ask(0);
+    dialog.show();
+    Window(&dialog).focus("Text1_0");
+    Form other("frmOther", "Anders", nullptr);
+    auto* elsewhere = named("TxtOther", new QLineEdit(&other));
+    other.show();
+    Window(&other).focus("TxtOther");
+
+    SendKeys(&dialog, "{home}+{end}Nieuw{tab}{end}{0 2}");
     EXPECT_EQ(text->text(), "Nieuw");
     EXPECT_EQ(number->value(), 100);
+    EXPECT_EQ(elsewhere->text(), "");
 }
 
 }  // namespace

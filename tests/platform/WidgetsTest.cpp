@@ -156,6 +156,17 @@ TEST_F(Widgets, AWindowToGoWhileItsOwnMessageIsOpenGoesAfterTheMessage) {
     }
 }
 
+TEST_F(Widgets, AWindowThatGoesGivesTheKeyboardBackToTheWindowBeneath) {
+    window.focus("note");
+    typeOnKeyboard("a");
+    auto* other = new Form("frmOther", "Anders", &dialog);
+    other->show();
+    typeOnKeyboard("b");
+    other->unload();
+    typeOnKeyboard("c");
+    EXPECT_EQ(note->text(), "ac");
+}
+
 TEST_F(Widgets, MailLinksAreEncoded) {
     SendMail("MAILTO:a@b.example;c@d.example?bcc=x", "R&D", "één\r\ntwee");
     SendMail("a@b.example", "", "tekst");

@@ -139,4 +139,25 @@ TEST_F(Login, TheLockHidesEveryWindowUntilAnyUserLogsIn) {
     EXPECT_TRUE(ended);
 }
 
+TEST_F(Login, TheKeyboardStaysWithTheLoginAfterAWrongPassword) {
+    ASSERT_TRUE(start());
+    ui.expectMessage("Fout password, probeer opnieuw!");
+    typeOnKeyboard("zandor\n");
+    // The wrong password is selected, so that typing replaces it.
+    typeOnKeyboard("Zandor\n");
+    EXPECT_TRUE(ui.isOpen("FrmMDI"));
+}
+
+TEST_F(Login, AnEnterHeldDownToUnlockDoesNotReachTheCard) {
+    addCard("Jan", "Dijk");
+    logIn();
+    const Window card = ui.window("frmAdres");
+    card.focus("VsblFields_0");
+    card.press(Qt::Key_L, Qt::ControlModifier);
+    ui.window("frmLogin").type(context.installation.initialPassword);
+    holdKey(Qt::Key_Return, "\r", 2);
+    EXPECT_TRUE(ui.isOpen("FrmMDI"));
+    EXPECT_EQ(card.focused(), "VsblFields_0");
+}
+
 }  // namespace bx::test

@@ -36,6 +36,12 @@ void expectNoDeadButtons(const Form& form) {
     }
 }
 
+void keyboardEvent(bool press, Qt::Key key, const QString& text, bool repeat) {
+    settle();
+    if (QWindow* window = QGuiApplication::focusWindow()) QTest::simulateEvent(window, press, key, {}, text, repeat);
+    settle();
+}
+
 QString describeDialog(QDialog& dialog) {
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog)) return "message: " + box->text();
     return QString("%1 %2 (%3)").arg(dialog.metaObject()->className(), dialog.objectName(), dialog.windowTitle());
@@ -61,6 +67,25 @@ int idleLayoutRequests() {
     for (int round = 0; round < 20; ++round) QApplication::processEvents();
     qApp->removeEventFilter(&counter);
     return counter.count;
+}
+
+void typeOnKeyboard(const QString& text) {
+    for (const char32_t code : text.toUcs4()) {
+        const bool isEnter = code == U'\n';
+        const auto key = isEnter ? Qt::Key_Return : static_cast<Qt::Key>(QChar::toUpper(code));
+        const QString typed = isEnter ? "\r" : QString::fromUcs4(&code, 1);
+        keyboardEvent(true, key, typed, false);
+        keyboardEvent(false, key, typed, false);
+    }
+}
+
+void holdKey(Qt::Key key, const QString& text, int repeats) {
+    keyboardEvent(true, key, text, false);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        keyboardEvent(false, key, text, true);
+        keyboardEvent(true, key, text, true);
+    }
+    keyboardEvent(false, key, text, false);
 }
 
 bool inView(const QWidget& control) {

@@ -16,6 +16,11 @@ void settle();
 int idleLayoutRequests();
 /// Whether the control lies wholly within what its window shows.
 bool inView(const QWidget& control);
+/// Types on the keyboard, "\n" being Enter. Unlike Window::type(), this activates no window: as from a real keyboard,
+/// each key goes through the window system to the window that has the keyboard at that moment, if any.
+void typeOnKeyboard(const QString& text);
+/// Holds a key down on the keyboard, typing `text`, while it repeats `repeats` times.
+void holdKey(Qt::Key key, const QString& text, int repeats);
 
 /// A real window, worked as a user would: controls are found by name, and a hidden or disabled one cannot be used.
 /// With BX_SCREENSHOTS set to a folder, each action leaves a picture of the window there.

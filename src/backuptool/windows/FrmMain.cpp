@@ -82,7 +82,7 @@ QMenuBar* FrmMain::menus() {
     moBackUp = item(run, "moBackUp", "Back up", &FrmMain::Cmd_Backup_Click);
     moRestore = item(run, "moRestore", "Terugzetten backup (stap voor stap)", [this] { wizard_->open(); });
     QMenu* help = bar->addMenu("&Help");
-    item(help, "MoHelp", "Help F1", [] { SendKeys("{F1}"); });
+    item(help, "MoHelp", "Help F1", [this] { SendKeys(this, "{F1}"); });
     item(help, "MoAbout", "About", [this] { frmAbout(this).exec(); });
     return bar;
 }

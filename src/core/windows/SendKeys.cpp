@@ -1,9 +1,10 @@
 #include "core/windows/SendKeys.h"
 
 #include "platform/Decimal.h"
-#include "platform/widgets/Guard.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -110,11 +111,10 @@ private:
     QList<KeyStroke> strokes_;
 };
 
-void press(const KeyStroke& stroke) {
+void press(QWidget& window, const KeyStroke& stroke) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QKeyEvent event(type, stroke.key, stroke.modifiers, stroke.text);
-        if (target) QApplication::sendEvent(target, &event);
+        QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &event);
     }
 }
 
@@ -124,10 +124,13 @@ QList<KeyStroke> parseKeys(const QString& keys) {
     return Parser(keys).parse();
 }
 
-void SendKeys(const QString& keys) {
-    later(qApp, [strokes = parseKeys(keys)] {
-        for (const KeyStroke& stroke : strokes) press(stroke);
-    });
+void SendKeys(QWidget* window, const QString& keys) {
+    // A key may close the window.
+    const QPointer<QWidget> receiver = window ? window->window() : nullptr;
+    for (const KeyStroke& stroke : parseKeys(keys)) {
+        if (!receiver) return;
+        press(*receiver, stroke);
+    }
 }
 
 }  // namespace bx

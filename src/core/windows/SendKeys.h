@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace bx {
 
 struct KeyStroke {
@@ -17,8 +19,8 @@ struct KeyStroke {
 /// characters; "{TAB}", "{TAB 3}" and "{+}" are a named key or a character with a repeat count; "~" is Enter.
 QList<KeyStroke> parseKeys(const QString& keys);
 
-/// Presses the keys in this program, once the current handler has returned, each in the control that then has the
-/// focus.
-void SendKeys(const QString& keys);
+/// Presses the keys in the window at once, each in the control of that window that has the focus by then. They never
+/// reach another window, nor pass through the window system.
+void SendKeys(QWidget* window, const QString& keys);
 
 }  // namespace bx

@@ -2,11 +2,13 @@
 
 #include "platform/Locale.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -91,6 +93,45 @@ public:
     }
 };
 
+/// A key held down repeats only in the window where it went down. The Enter that unlocks the program, or that answers
+/// a message, would otherwise go on in the window that has the keyboard next: it would move the focus in the card
+/// behind the lock screen, or press a button of the window beneath the message.
+class HeldKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool isPress = event->type() == QEvent::KeyPress;
+        if ((!isPress && event->type() != QEvent::KeyRelease) || !watched->isWidgetType()) return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        QWidget* window = windowOf(static_cast<QWidget*>(watched));
+        if (key.isAutoRepeat() || (isPress && repeatsRelease(key))) return window != wentDownIn_;
+        if (isPress) {
+            wentDownIn_ = window;
+        } else {
+            released_ = {key.key(), key.timestamp()};
+        }
+        return false;
+    }
+
+private:
+    /// On the desktop, each window is a window of its own.
+    static QWidget* windowOf(QWidget* control) {
+        if (Form* form = Form::of(control)) return form;
+        return control->window();
+    }
+
+    /// Qt sees a repeat only when both of its halves have come in together; a press at the very moment of the release
+    /// of the same key is one too. Keys that the program makes itself carry no moment.
+    bool repeatsRelease(const QKeyEvent& press) const {
+        return press.timestamp() != 0 && released_ == std::pair(press.key(), press.timestamp());
+    }
+
+    // Only the key that went down last repeats.
+    QPointer<QWidget> wentDownIn_;
+    std::pair<int, quint64> released_;
+};
+
 }  // namespace
 
 void prepareApplication(const QString& title) {
@@ -100,6 +141,7 @@ void prepareApplication(const QString& title) {
     QApplication::setStyle(new Style);
     QApplication::setWindowIcon(QIcon(":/icons/brelafonix.svg"));
     QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(new HeldKeys(qApp));
 
     auto* dutch = new QTranslator(qApp);
     if (dutch->load("qtbase_nl", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -61,10 +61,11 @@ bool showsAListThatCuts(const QWidget& window) {
 }  // namespace
 
 /// While a dialog runs, the windows that hold it are not deleted; one that was to go meanwhile goes once the last of
-/// its dialogs has returned, and the handler that ran it has finished.
+/// its dialogs has returned, and the handler that ran it has finished. Afterwards the window that had the keyboard
+/// gets it back.
 class DialogRun {
 public:
-    explicit DialogRun(const QWidget& dialog) {
+    explicit DialogRun(const QWidget& dialog) : before_(QApplication::activeWindow()) {
         for (QWidget* widget = dialog.parentWidget(); widget; widget = widget->parentWidget()) {
             if (auto* form = qobject_cast<Form*>(widget)) {
                 ++form->dialogs_;
@@ -73,6 +74,8 @@ public:
         }
     }
     ~DialogRun() {
+        // Without a window manager, the keyboard would stay with nobody.
+        if (before_ && before_->isVisible() && before_ != QApplication::activeWindow()) before_->activateWindow();
         for (const QPointer<Form>& form : holders_) {
             // Posted rather than by deleteLater(), which newer versions of Qt ignore once it has been called.
             if (form && --form->dialogs_ == 0 && std::exchange(form->deletePending_, false)) {
@@ -83,6 +86,7 @@ public:
     Q_DISABLE_COPY_MOVE(DialogRun)
 
 private:
+    QPointer<QWidget> before_;
     QList<QPointer<Form>> holders_;
 };
 
@@ -129,10 +133,11 @@ bool Form::finish(int result, CloseReason reason) {
     const QScopedValueRollback busy(closing_, true);
     open_ = false;
     currentBox_ = nullptr;
-    const bool wasModal = isWindow() && isModal();
+    // When a window goes right after its own message box, some window managers leave the keyboard with nobody, and
+    // without a window manager nobody takes it from any window that goes.
+    const bool passesKeyboardOn = isWindow() && (isModal() || isActiveWindow());
     QDialog::done(result);
-    // When a window goes right after its own message box, some window managers leave the keyboard with nobody.
-    if (wasModal && parentWidget()) parentWidget()->activateWindow();
+    if (passesKeyboardOn && parentWidget()) parentWidget()->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;
@@ -224,6 +229,8 @@ void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (std::exchange(open_, true)) return;
     if (isWindow()) placeOnScreen(*this);
+    // Qt asks for the keyboard only for a modal window, and without a window manager nobody else gives it.
+    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
     later(this, [this] {
         if (!open_) return;
         if (!currentBox_) followFocus(focusWidget());
