@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace bx {
 namespace {
 
@@ -59,7 +61,23 @@ QString shortDateFormat() {
 }
 
 QString formatDate(QDate date) {
-    return QLocale().toString(date, shortDateFormat());
+    // A long list formats the date of each of its rows, which mostly come in the order of their dates: the last few
+    // stay at hand, for the locale that they were made in.
+    struct Recent {
+        QLocale locale;
+        QString format;
+        std::array<std::pair<qint64, QString>, 64> dates;
+    };
+    thread_local Recent recent;
+    const QLocale locale;
+    if (recent.format.isEmpty() || recent.locale != locale) recent = {locale, shortDateFormat(), {}};
+    const qint64 day = date.toJulianDay();
+    auto& [known, text] = recent.dates[static_cast<quint64>(day) % recent.dates.size()];
+    if (text.isNull() || known != day) {
+        known = day;
+        text = locale.toString(date, recent.format);
+    }
+    return text;
 }
 
 QString formatDate(QDate date, QString format) {

@@ -130,7 +130,12 @@ TEST_F(Courses, TheDetailWidensAlsoWhenItsNamesComeIntoViewLater) {
     const auto [yoga, designed] = opened(0, 4);
     showTab(yoga, 0);
     EXPECT_GT(yoga.widget()->width(), designed);
+    // It goes back to its width where those names are no longer shown.
+    showTab(yoga, 4);
+    EXPECT_EQ(yoga.widget()->width(), designed);
+    showTab(yoga, 0);
     yoga.click("CmdButton_1");
+    EXPECT_EQ(yoga.widget()->width(), designed) << "back on its overview";
     yoga.click("CmdButtonKop_2");
 
     // A participant who has left is listed with all enrolments only.
@@ -260,6 +265,35 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     // Catching up on Zand must not move the course a second time.
     invoiceEnrolments(context, dueEnrolments(db, Today));
     EXPECT_EQ(readCourse(db, 3).nextInvoice, QDate(2025, 4, 1));
+}
+
+TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfTheAddresses) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), jansen, "2025-03-01");
+    enrolled(1, aarts, "2025-03-14");
+    db.execute("UPDATE Tbl_ADRES SET ACHTERNAAM = 'Wolfsbergen-Vanderhoeven', VOORNAAM = 'Anna-Maria Wilhelmina', "
+               "VOEG = 'van den', ADRES = 'Burgemeester Reigerstraat 112', POSTCODE = '3916 AB', PLAATS = 'Utrecht' "
+               "WHERE adresnummer = ?",
+               aarts);
+    const QString name = "Wolfsbergen-Vanderhoeven, Anna-Maria Wilhelmina van den";
+    int wide = 0;
+    ui.expectDialog("dFrmListview", [&](const Window& due) {
+        auto* list = due.find<Grid>("ListView1");
+        ASSERT_EQ(list->textAt(0, 4), name);
+        EXPECT_GT(list->columnWidth(4), list->fontMetrics().horizontalAdvance(name));
+        // As designed: 2,500 twips each, at 15 to a pixel.
+        EXPECT_GE(list->columnWidth(7), 167);
+        EXPECT_GE(list->columnWidth(8), 167);
+        wide = due.widget()->width();
+        // Refilled without that name, it goes back.
+        due.setDate("DTPicker1", {2025, 3, 10});
+        due.click("CmdButton_0");
+    });
+    ui.expectDialog("dFrmListview", [&](const Window& due) {
+        ASSERT_EQ(due.rows("ListView1").size(), 1);
+        EXPECT_LT(due.widget()->width(), wide);
+        due.click("CancelButton");
+    });
+    openWindow().click("CmdButtonKop_3");
 }
 
 TEST_F(Courses, ARunThatFailsMakesNothingAndMovesNothing) {

@@ -99,6 +99,29 @@ TEST_F(ClientList, TypingGoesOnFromTheLastMatchUpwardsAndStartsAtTheTopDownwards
     main.trigger("moClientlijst");
 }
 
+TEST_F(ClientList, OpensWideEnoughForLongNamesFarDownTheList) {
+    const QString stichting = "Stichting Gezondheidscentrum Utrecht-Overvecht";
+    const QString wolfsbergen = "Wolfsbergen-Vanderhoeven-Schimmelpenninck";
+    // By surname: Aalders, 1,700 times Bakker, Élias, the foundation, 250 times Veen, Wolfsbergen, Zwart.
+    db.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1950) "
+        "INSERT INTO Tbl_ADRES (ACHTERNAAM, opnemen) SELECT CASE WHEN i <= 1700 THEN 'Bakker' ELSE 'Veen' END, 1 "
+        "FROM n");
+    addCard("", stichting);
+    addCard("", wolfsbergen);
+    const Window main = logIn();
+    ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+        auto* grid = list.find<Grid>("MSHFlexGrid1");
+        ASSERT_EQ(grid->textAt(1702, 0), stichting);
+        ASSERT_EQ(grid->textAt(1953, 0), wolfsbergen);
+        EXPECT_GT(list.widget()->width(), 1020);
+        for (const QString& name : {stichting, wolfsbergen})
+            EXPECT_GT(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+}
+
 TEST_F(ClientList, FollowsTheFilterAndSelectsNothingWhenEmpty) {
     db.execute("UPDATE Tbl_ADRES SET opnemen = 1");
     const Window main = logIn();

@@ -9,10 +9,15 @@
 namespace bx {
 namespace {
 
+/// Made for every row when the list is filled, so without a list of parts.
 QString lineOf(const Row& row, int columns) {
-    QStringList parts;
-    for (int index = 1; index <= columns; ++index) parts << displayText(row[index]);
-    return parts.join(" - ");
+    QString line;
+    line.reserve(80);
+    for (int index = 1; index <= columns; ++index) {
+        if (index > 1) line += u" - ";
+        line += displayText(row[index]);
+    }
+    return line;
 }
 
 class dFrmListing : public Form {

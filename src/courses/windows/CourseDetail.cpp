@@ -22,9 +22,9 @@ CourseDetail::CourseDetail(Desktop& desktop) : desktop_(desktop), context_(deskt
     on(status_, &PickList::picked, this, &CourseDetail::subSetDtpicker);
     for (QRadioButton* kind : OptType) on(kind, &QRadioButton::clicked, this, &CourseDetail::showKind);
     on(invoicing_, &InvoicingTab::datesShifted, participants_, &CourseList::subSetListview);
-    // A list on another tab may hold longer texts than the window has room for.
+    // The lists of another tab may need more room than the window has, or less.
     on(SSTab1, &QTabWidget::currentChanged, this, [this] {
-        if (Form* window = Form::of(this)) window->widenForLists();
+        if (Form* window = Form::of(this)) window->fitToLists();
     });
     for (CourseList* people : {participants_, teachers_})
         on(people, &CourseList::changed, this, [this] { desktop_.refreshPanels(); });

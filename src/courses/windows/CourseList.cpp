@@ -55,8 +55,8 @@ CourseList::CourseList(Context& context, ShownCourse course, const Setup& setup)
 void CourseList::subSetListview() {
     list_->setRows(read(course_().number, filter_ ? filter_->value() : Show::All));
     CmdOpen->setEnabled(list_->rowCount() > 0);
-    // Its new rows may hold longer texts than the window has room for.
-    if (Form* window = Form::of(this)) window->widenForLists();
+    // Its new rows may need more room than the window has, or no longer need what it was widened for.
+    if (Form* window = Form::of(this)) window->fitToLists();
 }
 
 void CourseList::refill() {

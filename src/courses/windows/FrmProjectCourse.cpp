@@ -30,12 +30,13 @@ void FrmProjectCourse::subSetScreen(QWidget* screen) {
     setWindowTitle(showsOverview() ? "Cursus en abonnement administratie - Overzicht"
                                    : "Cursus en abonnement administratie - Detail");
     if (showsOverview()) overview_->refresh();
+    // The detail's lists may have widened the window, and the overview's may not need that.
+    fitToLists();
 }
 
 void FrmProjectCourse::subOpenCourse(CourseNr course) {
     detail_->open(course);
     subSetScreen(detail_);
-    widenForLists();
 }
 
 CourseDetail* FrmProjectCourse::switchTo(CourseNr course) {

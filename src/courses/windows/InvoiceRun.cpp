@@ -25,8 +25,8 @@ dFrmListview::Setup runList(QDate limit) {
                     {"Naam", "Naam ", 150},
                     {"pcrStartDate", "Startdatum", 90},
                     {"Bedrag", "Bedrag", 100, NumberFormat::Currency},
-                    {"ADRES", "Adres", 160},
-                    {"PCPlaats", "Plaats", 160}},
+                    {"ADRES", "Adres", 167},
+                    {"PCPlaats", "Plaats", 167}},
         .checkBoxes = false,
         .referenceDate = limit,
     };

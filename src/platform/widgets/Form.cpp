@@ -188,16 +188,28 @@ void Form::setPreferredSize(int width, int height, Widening widening) {
     emit preferredSizeChanged();
 }
 
-void Form::widenForLists() {
+void Form::fitToLists() {
+    if (!preferredSize_.isValid() || widening_ == Widening::None) return;
     forgetSizeHints(*this);
+    // A width that the user has chosen since is the one to come back to.
+    if (unwidened_ > 0 && width() != widenedTo_) unwidened_ = 0;
     const int wanted = sizeHint().width();
-    if (wanted <= width()) return;
+    int fitted = width();
+    if (wanted > width()) {
+        if (unwidened_ == 0) unwidened_ = width();
+        fitted = wanted;
+    } else if (unwidened_ > 0) {
+        fitted = std::max(wanted, unwidened_);
+    }
+    if (fitted == width()) return;
+    if (fitted == unwidened_) unwidened_ = 0;
     updateGeometry();
     if (isWindow()) {
-        resize(wanted, height());
+        resize(fitted, height());
         placeOnScreen(*this);
     }
     emit preferredSizeChanged();
+    widenedTo_ = width();
 }
 
 void Form::openBelow(QPoint corner) {
@@ -228,7 +240,11 @@ bool Form::event(QEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (std::exchange(open_, true)) return;
-    if (isWindow()) placeOnScreen(*this);
+    if (isWindow()) {
+        // Its lists may have been filled, or refilled, since it was sized.
+        fitToLists();
+        placeOnScreen(*this);
+    }
     // Qt asks for the keyboard only for a modal window, and without a window manager nobody else gives it.
     if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
     later(this, [this] {

@@ -53,9 +53,10 @@ public:
     /// cut its texts (see Widening). A window never opens larger than the room it has: what stands above its buttons
     /// then scrolls.
     void setPreferredSize(int width, int height, Widening widening = Widening::ForLists);
-    /// Widens the window, as far as its room allows, where a list that it shows now would cut its texts. For a window
-    /// that shows other lists than it opened with; it never narrows.
-    void widenForLists();
+    /// Widens the window, as far as its room allows, where a list that it shows now would cut its texts, and takes it
+    /// back towards the width it had before once its lists no longer need that, unless the user has sized it since.
+    /// For a window that shows other lists than it opened with; a window on its own screen does so each time it opens.
+    void fitToLists();
     /// Before the window is first shown: it opens with its frame's top left at `corner` of the screen, no larger than
     /// the screen has room from there, and what it shows scrolls instead. For a window that must leave the main
     /// window's menus and toolbar in view.
@@ -94,6 +95,8 @@ private:
     QPointer<QWidget> currentBox_;
     QSize preferredSize_;
     Widening widening_ = Widening::ForLists;
+    int unwidened_ = 0;  ///< the width before fitToLists() widened it; 0 while it has not
+    int widenedTo_ = 0;  ///< the width that fitToLists() gave it
     bool open_ = false;
     bool closing_ = false;
     bool blocking_ = false;

@@ -10,14 +10,13 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace bx {
 namespace {
 
 constexpr int TypingPauseMs = 1500;
-/// The rows whose texts set the widths of the columns: far more than a screen shows.
-constexpr int MeasuredRows = 1000;
 
 Qt::Alignment alignmentOf(const Column& column) {
     const bool right = column.right || column.format != NumberFormat::Plain;
@@ -33,6 +32,34 @@ QString padded(const QString& text, const Column& column) {
 QString forMeasuring(QString text) {
     return std::ranges::all_of(text, [](QChar character) { return character.isSpace(); }) ? QString() : text;
 }
+
+/// The width of a text as the sum of the advances of its characters, in 64ths of a pixel: without kerning, but cheap
+/// enough for every row of a long list. Blanks are nothing, as forMeasuring() has it.
+class Advances {
+public:
+    explicit Advances(const QFont& font) : metrics_(font) { known_.fill(-1); }
+
+    int of(const QString& text) {
+        int width = 0;
+        bool blank = true;
+        for (const QChar character : text) {
+            blank = blank && character.isSpace();
+            width += of(character);
+        }
+        return blank ? 0 : width;
+    }
+
+private:
+    int of(QChar character) {
+        if (character.unicode() >= known_.size()) return qRound(64 * metrics_.horizontalAdvance(character));
+        int& advance = known_[character.unicode()];
+        if (advance < 0) advance = qRound(64 * metrics_.horizontalAdvance(character));
+        return advance;
+    }
+
+    QFontMetricsF metrics_;
+    std::array<int, 0x250> known_{};  // Latin, as far as names go
+};
 
 template <typename Rooms, typename Width>
 int total(const Rooms& rooms, Width width) {
@@ -50,11 +77,26 @@ public:
 
     QString text(const Row& row, int column) const {
         const Column& shown = columns.at(column);
-        return shown.text ? shown.text(row) : displayText(row[shown.field], shown.format);
+        if (shown.text) return shown.text(row);
+        const int field = fieldAt.at(column);
+        return displayText(field >= 0 ? row[field] : row[shown.field], shown.format);
+    }
+
+    /// A cell that cannot be worked out says so itself: painting is no place for a message box.
+    QString textOrError(const Row& row, int column) const {
+        try {
+            return text(row, column);
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
+        }
+    }
+
+    /// On one line, and kept from the next column.
+    QString shown(const Row& row, int column) const {
+        return padded(withLf(textOrError(row, column)).replace(u'\n', u' '), columns[column]);
     }
 
     QVariant data(const QModelIndex& cell, int role) const override {
-        // Painting is no place for a message box: a cell that cannot be worked out says so itself.
         try {
             return cellData(cell, role);
         } catch (const std::exception& error) {
@@ -83,6 +125,7 @@ public:
         beginResetModel();
         const auto finish = qScopeGuard([this] { endResetModel(); });
         change();
+        findFields();
         applySort();
     }
 
@@ -90,8 +133,9 @@ public:
 
     Columns columns;
     RowSet rows;
-    std::vector<int> order;   // from shown position to index in rows
-    std::vector<bool> ticks;  // by index in rows
+    std::vector<int> fieldAt;  // by column, its field in the rows, or -1: found once, for measuring reads every cell
+    std::vector<int> order;    // from shown position to index in rows
+    std::vector<bool> ticks;   // by index in rows
     std::function<QColor(const Row&, int)> colorOf;
     bool checkBoxes = false;
     int sortColumn = -1;
@@ -101,11 +145,22 @@ public:
 private:
     bool hasBox(const QModelIndex& cell) const { return checkBoxes && cell.column() == 0; }
 
+    /// An unknown field is left to the row, which says so.
+    void findFields() {
+        const QStringList names = rows.columns();
+        fieldAt.assign(columns.size(), -1);
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const auto known = std::ranges::find_if(names, [&](const QString& name) {
+                return name.compare(columns[column].field, Qt::CaseInsensitive) == 0;
+            });
+            if (known != names.end()) fieldAt[column] = static_cast<int>(known - names.begin());
+        }
+    }
+
     QVariant cellData(const QModelIndex& cell, int role) const {
         const int source = order.at(cell.row());
         switch (role) {
-            case Qt::DisplayRole:
-                return padded(withLf(text(rows[source], cell.column())).replace(u'\n', u' '), columns[cell.column()]);
+            case Qt::DisplayRole: return shown(rows[source], cell.column());
             case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
             case Qt::DecorationRole: {
                 const auto& iconOf = columns[cell.column()].icon;
@@ -187,10 +242,10 @@ QString Grid::shownText(int position, int column) const {
     return model_->data(model_->index(position, column), Qt::DisplayRole).toString();
 }
 
-QFontMetrics Grid::metricsOf(int column) const {
+QFont Grid::fontOf(int column) const {
     QFont font = this->font();
     font.setBold(columns()[column].bold);
-    return QFontMetrics(font);
+    return font;
 }
 
 int Grid::cellPadding(int column) const {
@@ -203,35 +258,40 @@ int Grid::cellPadding(int column) const {
 }
 
 int Grid::cellWidth(int position, int column) const {
-    return metricsOf(column).horizontalAdvance(forMeasuring(shownText(position, column))) + cellPadding(column);
+    return QFontMetrics(fontOf(column)).horizontalAdvance(forMeasuring(shownText(position, column))) +
+           cellPadding(column);
 }
 
 void Grid::measureRows() {
-    // Measuring every text of a long list takes longer than the user may wait. The widest texts are among the longest,
-    // so only those are measured.
+    // Every row counts, wherever it stands. Measuring each text as it is shown takes longer than the user may wait on a
+    // long list, so the texts are ranked by the advances of their characters, and only the widest few are measured.
     constexpr size_t Candidates = 16;
-    const auto shorter = [](const QString& one, const QString& other) { return one.size() > other.size(); };
     textWidths_.assign(model_->columnCount(), 0);
-    const int measured = std::min(rowCount(), MeasuredRows);
-    std::vector<QString> longest;  // a heap with the shortest on top
-    for (int column = 0; column < model_->columnCount() && measured > 0; ++column) {
+    std::vector<std::pair<int, int>> widest;  // by index in the rows; a heap with the narrowest on top
+    const auto wider = [](const auto& one, const auto& other) { return one.first > other.first; };
+    for (int column = 0; column < model_->columnCount() && rowCount() > 0; ++column) {
         if (isColumnHidden(column)) continue;
-        longest.clear();
-        for (int position = 0; position < measured; ++position) {
-            QString text = forMeasuring(shownText(position, column));
-            if (longest.size() == Candidates) {
-                if (text.size() <= longest.front().size()) continue;
-                std::ranges::pop_heap(longest, shorter);
-                longest.back() = std::move(text);
+        const QFont font = fontOf(column);
+        const QFontMetrics metrics(font);
+        Advances advances(font);
+        widest.clear();
+        for (int index = 0; index < rowCount(); ++index) {
+            const int width = advances.of(model_->textOrError(model_->rows[index], column));
+            if (widest.size() == Candidates) {
+                if (width <= widest.front().first) continue;
+                std::ranges::pop_heap(widest, wider);
+                widest.back() = {width, index};
             } else {
-                longest.push_back(std::move(text));
+                widest.emplace_back(width, index);
             }
-            std::ranges::push_heap(longest, shorter);
+            std::ranges::push_heap(widest, wider);
         }
-        const QFontMetrics metrics = metricsOf(column);
-        int widest = 0;
-        for (const QString& text : longest) widest = std::max(widest, metrics.horizontalAdvance(text));
-        textWidths_[column] = widest + cellPadding(column);
+        int width = 0;
+        for (const auto& [estimate, index] : widest) {
+            width =
+                std::max(width, metrics.horizontalAdvance(forMeasuring(model_->shown(model_->rows[index], column))));
+        }
+        textWidths_[column] = width + cellPadding(column);
     }
 }
 

@@ -74,7 +74,7 @@ public:
     /// The colour of a cell; invalid for the normal one.
     void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
 
-    /// Whether a text of its first rows needs more room than the designed width of its column.
+    /// Whether a text of any of its rows needs more room than the designed width of its column.
     bool needsMoreThanDesigned() const;
 
     void keyboardSearch(const QString& typed) override;
@@ -105,9 +105,10 @@ private:
     std::vector<Room> rooms() const;
     /// Gives the columns the room their texts need first, and then their designed widths. An amount is never cut.
     void fitColumns();
+    /// Finds the widest text of each shown column, over all rows.
     void measureRows();
     QString shownText(int position, int column) const;
-    QFontMetrics metricsOf(int column) const;
+    QFont fontOf(int column) const;
     /// What a cell needs besides its text: margins, an icon, a check box.
     int cellPadding(int column) const;
     int cellWidth(int position, int column) const;
