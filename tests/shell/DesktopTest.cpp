@@ -135,6 +135,7 @@ TEST_F(CardDesktop, AWindowThatOpensBelowTheToolbarStaysBelowItAndShrinksWhereTh
     const Window wizard = ui.window("FrmPeriodeSluiting");
     EXPECT_FALSE(main.isVisible("PictoolbarScreens"));
     expectBelow(wizard, 20, "CmdSteps_3");
+    EXPECT_EQ(wizard.widget()->width(), 1366 - 2 * 20);
     EXPECT_LT(wizard.widget()->height(), 560);  // as high as it would be
     wizard.press(Qt::Key_Escape);
 }

@@ -43,7 +43,8 @@ FrmPeriodeSluiting::FrmPeriodeSluiting(Desktop& desktop)
                       row({page_->CmdCheckBalance, stretch(), stop, page_->back, page_->cleanUp, page_->next})}));
     setDefaultButton(page_->next);
     setCancelButton(stop);
-    setPreferredSize(960, 560);
+    // As wide as the main window, less a margin of 20 on either side.
+    setPreferredSize(desktop.mainWindow()->width() - 40, 560);
     openBelow(desktop.belowToolbar() + QPoint(20, 0));
 
     onClick(page_->next, this, [this] { subSetStep(mintStep + 1); });
