@@ -144,6 +144,54 @@ TEST_F(Courses, TheDetailWidensAlsoWhenItsNamesComeIntoViewLater) {
     EXPECT_GT(pilates.widget()->width(), alsoDesigned);
 }
 
+TEST_F(Courses, ThePickListsOfCoursesAndRelationsShowTheirOwnColumnsAtLeastAsWideAsDesigned) {
+    db.execute("UPDATE Tbl_ProjectCourse SET prEinddatum = '2025-12-31' WHERE prID = ?",
+               course("Yoga", InvoiceMethod::Periodic));
+    // At 15 twips to a pixel.
+    const auto expectColumns = [](const Window& list, const std::vector<std::pair<QString, int>>& designed) {
+        auto* grid = list.find<Grid>("ListView1");
+        ASSERT_EQ(grid->columns().size(), designed.size());
+        for (int column = 0; column < static_cast<int>(designed.size()); ++column) {
+            EXPECT_EQ(grid->columns()[column].caption, designed[column].first);
+            EXPECT_GE(grid->columnWidth(column), designed[column].second) << designed[column].first.toStdString();
+        }
+    };
+
+    const Window window = openFirstCourse();
+    showTab(window, 0);
+    ui.expectDialog("dFrmListview", [&](const Window& cards) {
+        expectColumns(cards, {{"Rel nr.", 67},
+                              {"Achternaam", 133},
+                              {"Voornaam", 133},
+                              {"Achternaam_2", 100},
+                              {"Voornaam_2", 100},
+                              {"Adres", 133},
+                              {"Plaats", 200}});
+        cards.click("CancelButton");
+    });
+    window.click("CmdAdd_0");
+    window.click("CmdButton_1");
+    window.click("CmdButtonKop_2");
+
+    db.execute("INSERT INTO Tbl_Project (ClientID, StartDatum, Status) VALUES (?, '2025-01-05', 9)", aarts);
+    ui.window("FrmMDI").trigger("moView_8");
+    expectButton(ui, "dFrmDialog", "CmdAction_2");
+    ui.expectDialog("dFrmListview", [&](const Window& courses) {
+        expectColumns(courses, {{"Nr", 47},
+                                {"Startdatum", 80},
+                                {"Naam", 133},
+                                {"Omschrijving", 200},
+                                {"Einddatum", 80},
+                                {"Categorie", 67},
+                                {"Soort", 67},
+                                {"C/A", 67},
+                                {"Status", 67}});
+        EXPECT_THAT(courses.rows("ListView1"), ElementsAre("1|10-03-2025|Yoga||31-12-2025||2|Cursus|Lopend"));
+        courses.click("CancelButton");
+    });
+    ui.window("FrmProjectKop").click("CmdControlButton_2");
+}
+
 TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidnight) {
     QList<int> days;
     for (const QDate date : weeklySeries({2024, 1, 3}, {2024, 1, 31}, {1, 4})) days << date.day();
@@ -284,6 +332,10 @@ TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfTh
         EXPECT_GE(list->columnWidth(7), 167);
         EXPECT_GE(list->columnWidth(8), 167);
         wide = due.widget()->width();
+        // Sorted, each heading has its arrow to make room for, and keeps its text whole.
+        due.clickHeading("ListView1", 0);
+        for (int column = 0; column < 9; ++column)
+            EXPECT_GE(list->columnWidth(column), list->horizontalHeader()->sectionSizeHint(column)) << column;
         // Refilled without that name, it goes back.
         due.setDate("DTPicker1", {2025, 3, 10});
         due.click("CmdButton_0");

@@ -10,6 +10,8 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
     ListView1->setRows(std::move(setup.rows));
     ListView1->setCheckBoxes(setup.checkBoxes);
     ListView1->setSortable(Grid::SortBy::Text, false);
+    // Before the window is sized: the arrow of the sorted column widens the headings.
+    if (setup.sortColumn >= 0) ListView1->sortOn(setup.sortColumn);
     Label1->setText(withLf(setup.explanation));
     LblFind[1]->setWordWrap(true);
     LblFind[2]->setAlignment(Qt::AlignRight | Qt::AlignTop);

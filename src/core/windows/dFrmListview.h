@@ -28,6 +28,7 @@ public:
         QDate referenceDate;  ///< none hides the date and its caption
         QString markField;    ///< the yes/no field of DueAndMarked
         bool escapeCancels = true;
+        int sortColumn = -1;  ///< sorted on from the start; otherwise in the order of the rows
     };
 
     dFrmListview(QWidget* parent, Setup setup);

@@ -83,18 +83,18 @@ RowSet EnrolmentList::pickCards(bool several) {
                               action +
                               "' om deze toe te voegen aan de cursus of het abonnement.\n\nToets één of meer letters "
                               "in om snel in de gesorteerde kolom te zoeken",
-               .columns = {{"adresnummer", "Rel nr.", 75},
-                           {"Achternaam", "Achternaam", 140},
-                           {"Naam", "Voornaam", 130},
-                           {"Achternaam_2", "Achternaam_2", 110},
+               .columns = {{"adresnummer", "Rel nr.", 67},
+                           {"Achternaam", "Achternaam", 133},
+                           {"Naam", "Voornaam", 133},
+                           {"Achternaam_2", "Achternaam_2", 100},
                            {"Naam_2", "Voornaam_2", 100},
-                           {"Adres", "Adres", 150},
-                           {"PCplaats", "Plaats", 190}},
+                           {"Adres", "Adres", 133},
+                           {"PCplaats", "Plaats", 200}},
                .rows = enrolmentCandidates(db_),
                .checkBoxes = several,
-               .escapeCancels = false});
+               .escapeCancels = false,
+               .sortColumn = 1});
     dialog.OKButton->setText(action);
-    dialog.ListView1->sortOn(1);
     dialog.openBelow(desktop_.belowToolbar() + QPoint(10, 0));
     if (dialog.ask() != dFrmListview::Choice::Ok) return {};
     if (!several) dialog.ListView1->setTicked(dialog.ListView1->currentRow(), true);

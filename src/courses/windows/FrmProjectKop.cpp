@@ -18,6 +18,23 @@ QString startText(const Row& row) {
     return formatDate(row["Start"].toDate(), "dd-MM-yyyy");
 }
 
+/// The pick list's own, over the rows of the course overview.
+Columns courseColumns() {
+    const auto dateOf = [](const char* field) {
+        return [field](const Row& row) { return formatDate(row[field].toDate(), "dd-MM-yyyy"); };
+    };
+    return {
+        {"prID", "Nr", 47},
+        {.field = "prStartDatum", .caption = "Startdatum", .width = 80, .right = true, .text = dateOf("prStartDatum")},
+        {"prDescription", "Naam", 133},
+        {"prDescriptionLong", "Omschrijving", 200},
+        {.field = "prEinddatum", .caption = "Einddatum", .width = 80, .text = dateOf("prEinddatum")},
+        {"prProjectType", "Categorie", 67},
+        {"Methode", "Soort", 67},
+        {"Srt", "C/A", 67},
+        {"StatusBehandeling", "Status", 67}};
+}
+
 /// Marks what has stopped or is about to. A picture, since a back colour would vanish under the selection.
 QIcon progressMarker(const Row& row) {
     const auto progress = row["stsProj"].toCode<Progress>();
@@ -150,7 +167,7 @@ std::optional<CourseNr> FrmProjectKop::fSelectCourse() {
                .caption = "Selecteer cursus of abonnement",
                .explanation = "Selecteer een cursus of abonnement uit de lijst en druk op de knop 'Selecteer\n\nToets "
                               "één of meer letters in om snel in de gesorteerde kolom te zoeken",
-               .columns = overviewColumns(context_),
+               .columns = courseColumns(),
                .rows = courseOverview(context_.gcnMain, Show::Current, context_.today()),
                .checkBoxes = false,
                .escapeCancels = false});

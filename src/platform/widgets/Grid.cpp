@@ -488,6 +488,9 @@ void Grid::sortOn(int column, Qt::SortOrder order) {
     });
     horizontalHeader()->setSortIndicator(column, order);
     horizontalHeader()->setSortIndicatorShown(horizontalHeader()->sectionsClickable());
+    // The headings now have the arrow to make room for.
+    fitColumns();
+    updateHint();
     setCurrentRow(static_cast<int>(std::ranges::find(model_->order, selected) - model_->order.begin()));
 }
 
@@ -542,13 +545,13 @@ QSize Grid::sizeHint() const {
 
 QSize Grid::wantedSize() const {
     const int chrome = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int width = 0;
-    if (needsMoreThanDesigned()) {
+    const std::vector<Room> rooms = this->rooms();
+    // A heading wider than its designed column takes its own width, not that of the columns beside it.
+    int width = total(rooms, [](const Room& room) { return room.given; });
+    if (std::ranges::any_of(rooms, [](const Room& room) { return room.need > room.given; })) {
         // Texts that the designed widths would cut ask for the room they need, as far as the screen has it.
-        width = std::min(total(rooms(), [](const Room& room) { return std::max(room.given, room.need); }),
+        width = std::min(total(rooms, [](const Room& room) { return std::max(room.given, room.need); }),
                          roomFor(*window()).width() - chrome);
-    } else {
-        for (const Column& column : columns()) width += column.width;
     }
     return {chrome + width, 7 * verticalHeader()->defaultSectionSize()};
 }
