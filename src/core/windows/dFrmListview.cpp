@@ -37,6 +37,10 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
         sCheckItems();
         if (mode_ == Mode::Due) CmdButton[0]->setEnabled(true);
     });
+    // The date changes from its first typed key: the button that refreshes the list takes it first.
+    on(DTPicker1, &QLineEdit::textEdited, this, [this] {
+        if (mode_ == Mode::Due) CmdButton[0]->setEnabled(true);
+    });
     on(ListView1, &Grid::sorted, this, &dFrmListview::subWriteKolomtext);
     on(ListView1, &Grid::ticksChanged, this, &dFrmListview::enableOk);
     on(ListView1, &Grid::rowClicked, this, [this](int position) {
