@@ -87,6 +87,25 @@ TEST_F(Dialogs, TheCheckedListTicksByDateAndMark) {
     EXPECT_THAT(ticked(list), ElementsAre("Abels", "Aarts"));
 }
 
+TEST_F(Dialogs, OkTakesADateTypedIntoTheCheckedListWhenNothingIsTickedYet) {
+    dFrmListview list(nullptr, appointments(dFrmListview::Mode::DueAndMarked));
+    ui.expectDialog("dFrmListview", [&](const Window& shown) {
+        shown.setDate("DTPicker1", {2024, 12, 1});
+        EXPECT_FALSE(shown.isEnabled("OKButton"));
+        shown.clickInto("DTPicker1");
+        shown.type("10-1-2025");
+        shown.press(Qt::Key_Tab);
+        EXPECT_EQ(shown.focused(), "OKButton");
+        EXPECT_THAT(ticked(list), ElementsAre("Bakker", "Aarts"));
+        shown.clickInto("DTPicker1");
+        shown.type("1-12-2024");
+        shown.click("OKButton");
+        EXPECT_FALSE(shown.isEnabled("OKButton"));
+        shown.press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(list.ask(), dFrmListview::Choice::Cancel);
+}
+
 TEST_F(Dialogs, TheCheckedListSortsAsTextAndSearchesTheSortColumn) {
     dFrmListview::Setup setup = appointments(dFrmListview::Mode::CallerTicks);
     setup.checkBoxes = false;

@@ -348,6 +348,31 @@ TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfTh
     openWindow().click("CmdButtonKop_3");
 }
 
+TEST_F(Courses, ARunListIsRefreshedForATypedDateByTabAndEnterOrByAClick) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), jansen, "2025-03-01");
+    enrolled(1, aarts, "2025-03-28");
+    ui.expectDialog("dFrmListview", [](const Window& due) {
+        EXPECT_EQ(due.rows("ListView1").size(), 1);
+        due.clickInto("DTPicker1");
+        due.type("31-3-2025");
+        due.press(Qt::Key_Tab);
+        EXPECT_EQ(due.focused(), "CmdButton_0");
+        due.press(Qt::Key_Return);
+    });
+    ui.expectDialog("dFrmListview", [](const Window& due) {
+        EXPECT_EQ(due.rows("ListView1").size(), 2);
+        due.clickInto("DTPicker1");
+        due.type("20-3-2025");
+        due.click("CmdButton_0");
+    });
+    ui.expectDialog("dFrmListview", [](const Window& due) {
+        EXPECT_EQ(due.text("DTPicker1"), "20-03-2025");
+        EXPECT_EQ(due.rows("ListView1").size(), 1);
+        due.click("CancelButton");
+    });
+    openWindow().click("CmdButtonKop_3");
+}
+
 TEST_F(Courses, ARunThatFailsMakesNothingAndMovesNothing) {
     enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-03-01");
     enrolled(course("Drie codes", InvoiceMethod::Periodic), aarts, "2025-03-01");

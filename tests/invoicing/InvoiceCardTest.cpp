@@ -330,6 +330,24 @@ TEST_F(InvoiceCard, TypingInALineFieldReplacesItsTextAfterAClickAndAfterAMessage
     EXPECT_THAT(lines("Consultant, Aantal, Tarief"), ElementsAre("consult|1|100", "Intake|4|80"));
 }
 
+TEST_F(InvoiceCard, ALineTakesItsDateAsTypedAndRefusesOneThatIsNone) {
+    onInvoice(proposal(), [&](Window card) {
+        startLine(ui, card, "CONSULT");
+        card.clickInto("DTPicker1");
+        card.type("14-2-2025\n");
+        EXPECT_EQ(card.focused(), "txtDetFields_1");
+        card.clickInto("DTPicker1");
+        card.type("30-2-2025");
+        ui.expectMessage("'30-2-2025' is geen geldige datum");
+        card.find<QPushButton>("CmdOKdet")->click();
+        EXPECT_EQ(card.focused(), "DTPicker1");
+        EXPECT_EQ(card.text("DTPicker1"), "14-02-2025");
+        card.click("CmdOKdet");
+        card.click("cmdUpdate");
+    });
+    EXPECT_EQ(lines("Consultant, DatumConsult").last(), "Consult|2025-02-14");
+}
+
 TEST_F(InvoiceCard, TheBillingListsNameTheCardsAsFirstNameAndInfix) {
     const QString own = QString::number(client), other = QString::number(payer);
     const std::vector<std::pair<QString, QStringList>> lists{

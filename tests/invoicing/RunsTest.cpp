@@ -164,6 +164,28 @@ TEST_F(InvoiceRuns, RemindersFallDueByTheirDaysAndAddTheirFee) {
     EXPECT_EQ(count("Tbl_FinGrootboek"), 0);
 }
 
+TEST_F(InvoiceRuns, ATypedRunDateRefillsTheDueStepsAndDatesTheRun) {
+    const Window runs = openRuns();
+    runs.clickInto("TxtFields_1");
+    runs.type("9-3-2025");
+    runs.press(Qt::Key_Tab);
+    EXPECT_THAT(runs.rows("ListView1"), IsEmpty());
+    EXPECT_FALSE(runs.isEnabled("CmdGenereer"));
+
+    // A closed day gives the first open one, and the focus stays for another try.
+    ui.expectMessage("Deze datum ligt in de afgesloten periode");
+    runs.setDate("TxtFields_1", {2024, 12, 31});
+    EXPECT_EQ(runs.text("TxtFields_1"), "01-01-2025");
+    EXPECT_EQ(runs.focused(), "TxtFields_1");
+
+    runs.type("12032025");
+    runs.press(Qt::Key_Tab);
+    EXPECT_THAT(runs.rows("ListView1"), ElementsAre("Factuur|Factuur|2|0,00"));
+    runs.click("CmdGenereer");
+    EXPECT_THAT(rows("SELECT RunDatum FROM Tbl_FactuurGenKop"), ElementsAre("2025-03-12"));
+    EXPECT_EQ(runs.rows("MSHFlexGrid1").size(), 2);
+}
+
 TEST_F(InvoiceRuns, AnInvoiceThatWasClosedWhileTheRunWaitedIsLeftAlone) {
     const Window runs = openRuns();
     runs.click("CmdGenereer");

@@ -106,6 +106,31 @@ TEST_F(Settings, OkStoresEachSettingInTheFormThatItsReadersExpect) {
     EXPECT_TRUE(again.isChecked("Option1_1") && again.isChecked("Option2_2") && again.isChecked("Check3"));
 }
 
+TEST_F(Settings, TheStartTimeOfAppointmentsIsTakenAsTypedAndStoredAsHoursAndMinutes) {
+    Window window = open();
+    show(window, Appointments);
+    window.clickInto("DTPicker1");
+    window.type("25:00");
+    ui.expectMessage("'25:00' is geen geldige tijd");
+    QTest::mouseClick(window.find<QPushButton>("CmdOk"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(window.text("DTPicker1"), "09:00");
+    window.type("905");
+    window.click("CmdOk");
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(setting("Begintijd"), "09:05");
+
+    // Also when the close box stores it.
+    window = open();
+    show(window, Appointments);
+    window.clickInto("DTPicker1");
+    window.type("7.30");
+    ui.expectMessage("Wilt u eventuele wijzigingen opslaan", Answer::Yes);
+    window.close();
+    EXPECT_EQ(setting("Begintijd"), "07:30");
+}
+
 TEST_F(Settings, CtrlTabTurnsThePages) {
     const Window window = open();
     window.press(Qt::Key_Tab, Qt::ControlModifier);

@@ -140,6 +140,35 @@ TEST_F(Typing, AButtonDoesNotActOnARefusedDateAndEnterActsOnATypedOne) {
     EXPECT_THAT(events, ElementsAre("date 2026-02-01", "ok 2026-02-01"));
 }
 
+TEST_F(Typing, ADateThatTheWindowAnswersWithAnotherIsRefusedAndNoButtonActsOnIt) {
+    // As a window does with a day in a closed period.
+    on(date, &DateBox::edited, &dialog, [this](QDate day) {
+        if (day.year() < 2025) date->setValue({2025, 1, 1});
+    });
+    const std::vector<std::pair<std::string, std::function<void()>>> leaving{
+        {"a click on OK",
+         [this] {
+             QTest::mouseClick(ok, Qt::LeftButton);
+             settle();
+         }},
+        {"Enter", [this] { window.press(Qt::Key_Return); }},
+        {"Tab", [this] { window.press(Qt::Key_Tab); }},
+    };
+    for (const auto& [way, leave] : leaving) {
+        SCOPED_TRACE(way);
+        date->setValue({2025, 3, 10});
+        events.clear();
+        enter("date", Entry::Click, "31-12-2024");
+        leave();
+        EXPECT_THAT(events, ElementsAre("date 2024-12-31"));
+        EXPECT_EQ(window.text("date"), "01-01-2025");
+        EXPECT_EQ(window.focused(), "date");
+    }
+    // The date that the window gave is taken as it stands.
+    window.press(Qt::Key_Return);
+    EXPECT_THAT(events, ElementsAre("date 2024-12-31", "ok 2025-01-01"));
+}
+
 TEST_F(Typing, TheArrowsStepThePartOfTheDateOrTimeThatTheCursorStandsIn) {
     window.clickInto("date", 0.05);
     window.press(Qt::Key_Up);

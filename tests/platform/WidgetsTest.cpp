@@ -125,6 +125,9 @@ TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
     EXPECT_FALSE(pickRow(note, "ListView1", {{"code", "Code"}}, branches));
     ui.expectDate({2025, 5, 1});
     EXPECT_EQ(pickDate(note, {2025, 3, 10}), QDate(2025, 5, 1));
+    // The calendar goes no further than a typed date may.
+    ui.expectDate({2150, 1, 1});
+    EXPECT_EQ(pickDate(note, {2025, 3, 10}), QDate(2099, 12, 31));
 }
 
 TEST_F(Widgets, AWindowToGoWhileItsOwnMessageIsOpenGoesAfterTheMessage) {

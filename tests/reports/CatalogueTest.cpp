@@ -313,6 +313,25 @@ TEST_F(Catalogue, ThePanelsFollowTheReportAndKeepTheirValuesInOrder) {
     EXPECT_EQ(screen.text("DataCombo2"), "Vries, Bram de");
 }
 
+TEST_F(Catalogue, AnEndDateTypedBeforeTheStartIsPutRightBeforeAnythingIsPrinted) {
+    const Window screen = openScreen();
+    FrmPrinten::openOn(desktop()).showCategory(ReportCategory::Courses);
+    screen.clickRow("MSHFlexGrid1", 1);
+    screen.setDate("DTPicker1_0", {2025, 3, 19});
+    for (const QString typed : {"18-03-2025", "18-03-2025\n"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui.expectMessage("Datum tot en met moet later zijn dan de datum vanaf");
+        screen.clickInto("DTPicker1_1");
+        screen.type(typed);
+        if (!typed.endsWith(u'\n')) QTest::mouseClick(screen.find<QPushButton>("CmdPrint"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(screen.text("DTPicker1_1"), "19-03-2025");
+        EXPECT_EQ(screen.focused(), "DTPicker1_1");
+    }
+    ui.expectMessage("Er zijn geen gegevens om een rapport te tonen");
+    screen.click("CmdPrint");
+}
+
 TEST_F(Catalogue, APreviewTakesInputBesideTheModalHistoryScreen) {
     logIn();
     keepBooks();

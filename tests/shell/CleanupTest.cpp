@@ -52,6 +52,30 @@ TEST_F(Cleanup, OffersOldAppointmentsThatAreDoneWithAndSparesWhatIsTakenOut) {
     EXPECT_FALSE(wizard.isOpen());
 }
 
+TEST_F(Cleanup, OkTakesADateTypedOverAnEmptyListOfAppointments) {
+    db.executeScript("INSERT INTO Tbl_ConsultDetail (DatumConsult, TijdConsult, Client, HulpverleningIDL, Factureren, "
+                     "Gefactureerd) VALUES ('2025-01-10', '09:00', 'recent', 0, 0, 0)");
+    const Window wizard = begin();
+    EXPECT_FALSE(wizard.isEnabled("CmdSteps_0"));
+    wizard.clickInto("DTPicker1");
+    wizard.type("32-1-2025");
+    EXPECT_TRUE(wizard.isEnabled("CmdSteps_0"));
+    ui.expectMessage("'32-1-2025' is geen geldige datum");
+    wizard.press(Qt::Key_Tab);
+    EXPECT_FALSE(wizard.isEnabled("CmdSteps_0"));
+    EXPECT_EQ(wizard.focused(), "DTPicker1");
+
+    // Tab goes on to OK, which brings the list; and a click on OK takes the date first.
+    wizard.type("31-1-2025");
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.focused(), "CmdSteps_0");
+    EXPECT_THAT(wizard.rows("MSHFlexGrid1"), ElementsAre("10-01-2025|09:00|recent|"));
+    wizard.clickInto("DTPicker1");
+    wizard.type("9-1-2025");
+    wizard.click("CmdSteps_0");
+    EXPECT_THAT(wizard.rows("MSHFlexGrid1"), IsEmpty());
+}
+
 TEST_F(Cleanup, DeletesOnlyMarkedCardsThatNothingNamesWithTheirNumbersAndLinks) {
     for (const QString use : {"Tbl_FactuurKop.Relatie", "Tbl_FactuurKop.RelatieLev", "Tbl_ConsultDetail.RelatieNrC",
                               "Tbl_Project.ClientID", "Tbl_Project.ArtsNr", "Tbl_InkoopKop.IKRelatie"}) {

@@ -23,6 +23,7 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
         row({Label2, DTPicker1, CmdButton[0], CmdButton[1], stretch(), OKButton, CancelButton}),
     }));
     DTPicker1->setValue(setup.referenceDate);
+    tickedUpTo_ = setup.referenceDate;
     Label2->setVisible(setup.referenceDate.isValid());
     DTPicker1->setVisible(setup.referenceDate.isValid());
     for (QPushButton* extra : CmdButton) extra->hide();
@@ -39,6 +40,11 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
         sCheckItems();
         if (mode_ == Mode::Due) CmdButton[0]->setEnabled(true);
     });
+    // The date changes from its first typed key: the buttons take it first.
+    on(DTPicker1, &QLineEdit::textEdited, this, [this] {
+        if (mode_ == Mode::Due) CmdButton[0]->setEnabled(true);
+    });
+    on(DTPicker1, &QLineEdit::textChanged, this, &dFrmListview::enableOk);
     on(ListView1, &Grid::sorted, this, &dFrmListview::subWriteKolomtext);
     on(ListView1, &Grid::ticksChanged, this, &dFrmListview::enableOk);
     on(ListView1, &Grid::rowClicked, this, [this](int position) {
@@ -78,7 +84,7 @@ void dFrmListview::answer(Choice choice) {
 
 void dFrmListview::sCheckItems() {
     if (!ticksByDate()) return OKButton->setEnabled(true);
-    const QDate limit = DTPicker1->value();
+    const QDate limit = tickedUpTo_ = DTPicker1->value();
     for (int position = 0; position < ListView1->rowCount(); ++position) {
         const Row& listed = ListView1->rowAt(position);
         const QDate date = listed[ListView1->columns().front().field].toDate();
@@ -90,7 +96,9 @@ void dFrmListview::sCheckItems() {
 
 void dFrmListview::enableOk() {
     const bool needsTick = ticksByDate() || (mode_ == Mode::CallerTicks && ListView1->hasCheckBoxes());
-    OKButton->setEnabled(!needsTick || !ListView1->tickedRows().isEmpty());
+    // A date being typed brings its own ticks, which OK takes first.
+    const bool typing = ticksByDate() && DTPicker1->text() != formatDate(tickedUpTo_);
+    OKButton->setEnabled(!needsTick || typing || !ListView1->tickedRows().isEmpty());
 }
 
 void dFrmListview::subWriteKolomtext() {

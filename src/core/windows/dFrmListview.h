@@ -61,6 +61,7 @@ private:
     Mode mode_;
     QString markField_;
     Choice choice_ = Choice::Cancel;
+    QDate tickedUpTo_;  // the reference date of the ticks
 };
 
 }  // namespace bx

@@ -143,15 +143,16 @@ bool MomentBox::takeTyped(bool throwing) {
         if (Form* form = Form::of(this)) form->returnTo(this);
         return false;
     }
-    const QString complaint = take(text().trimmed());
+    const std::optional<QString> complaint = take(text().trimmed());
     showHeld();
-    if (complaint.isEmpty()) return true;
+    if (!complaint) return true;
     if (throwing) {
+        if (complaint->isEmpty()) return true;  // the window's own value stands
         setFocus();
         selectAll();
-        throw InputError(complaint);
+        throw InputError(*complaint);
     }
-    warn(this, complaint);
+    if (!complaint->isEmpty()) warn(this, *complaint);
     if (Form* form = Form::of(this)) form->returnTo(this);
     justRefused_ = true;
     QTimer::singleShot(0, this, [this] { justRefused_ = false; });
@@ -236,18 +237,19 @@ void DateBox::setCalendarPopup(bool offered) {
     updateGeometry();
 }
 
-QString DateBox::take(const QString& typed) {
+std::optional<QString> DateBox::take(const QString& typed) {
     if (typed.isEmpty()) {
-        if (!emptyAllowed_) return {};  // the former date simply comes back
-        pick(QDate());
-        return {};
+        if (emptyAllowed_) pick(QDate());  // else the former date simply comes back
+        return std::nullopt;
     }
     const QDate date = parseTypedDate(typed);
     if (!date.isValid()) return "'" + typed + "' is geen geldige datum";
     if (date.year() < FirstYear || date.year() > LastYear)
         return QString("Geef een datum in de jaren %1 tot en met %2").arg(FirstYear).arg(LastYear);
     pick(date);
-    return {};
+    // A window that answers the date with another one, such as the first day after a closed period, refuses it.
+    if (held_ != date) return QString();
+    return std::nullopt;
 }
 
 void DateBox::stepPart(int part, int steps) {
@@ -302,14 +304,14 @@ QTime TimeBox::value() {
     return held_;
 }
 
-QString TimeBox::take(const QString& typed) {
-    if (typed.isEmpty()) return {};
+std::optional<QString> TimeBox::take(const QString& typed) {
+    if (typed.isEmpty()) return std::nullopt;
     const QTime time = parseTypedTime(typed);
     if (!time.isValid()) return "'" + typed + "' is geen geldige tijd";
     const bool changed = time != held_;
     hold(time);
     if (changed) emit edited(time);
-    return {};
+    return std::nullopt;
 }
 
 void TimeBox::stepPart(int part, int steps) {

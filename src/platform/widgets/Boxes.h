@@ -78,8 +78,9 @@ protected:
 
     /// The text of the value held; empty when it is empty.
     virtual QString heldText() const = 0;
-    /// Takes typed text as the value and reports the change; or gives the complaint and keeps the value.
-    virtual QString take(const QString& typed) = 0;
+    /// Takes typed text as the value and reports the change, giving nothing; or keeps the value and gives the
+    /// complaint. That is empty when the window has refused the value, put another in its place and said why.
+    virtual std::optional<QString> take(const QString& typed) = 0;
     /// Steps part `part` of the value (0 is its first), as the arrows do.
     virtual void stepPart(int part, int steps) = 0;
 
@@ -103,7 +104,8 @@ private:
 };
 
 /// A date with a drop-down calendar. It takes "20-11-2026", "20/11/2026", "5-3-2027", "20112026" and "201126", in the
-/// locale's order of day and month, in the years 1900 to 2099.
+/// locale's order of day and month, in the years 1900 to 2099. A window that answers a typed date with another one
+/// refuses it, as the box refuses text that is no date: the focus stays, and no button or Enter acts on it.
 class DateBox : public MomentBox {
     Q_OBJECT
 
@@ -127,7 +129,7 @@ signals:
 
 protected:
     QString heldText() const override;
-    QString take(const QString& typed) override;
+    std::optional<QString> take(const QString& typed) override;
     void stepPart(int part, int steps) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -158,7 +160,7 @@ signals:
 
 protected:
     QString heldText() const override;
-    QString take(const QString& typed) override;
+    std::optional<QString> take(const QString& typed) override;
     void stepPart(int part, int steps) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/widgets/Popups.h"
 
+#include "platform/Limits.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Layout.h"
@@ -62,6 +63,8 @@ std::optional<QDate> pickDate(QWidget* anchor, QDate start) {
     auto* calendar = named("MonthView1", new QCalendarWidget);
     Popup popup(anchor, calendar);
     calendar->setFirstDayOfWeek(Qt::Monday);
+    // The years that a typed date may have.
+    calendar->setDateRange({FirstYear, 1, 1}, {LastYear, 12, 31});
     calendar->setSelectedDate(start);
     QObject::connect(calendar, &QCalendarWidget::clicked, &popup, &QDialog::accept);
     QObject::connect(calendar, &QCalendarWidget::activated, &popup, &QDialog::accept);

@@ -1,5 +1,7 @@
 #include "shell/windows/FrmCleanup.h"
 
+#include <QScopeGuard>
+
 namespace bx {
 namespace {
 
@@ -66,6 +68,9 @@ FrmCleanup::FrmCleanup(Desktop& desktop)
         row({label({}, "Stap"), TxtSturing, stretch(), stop_, back_, skip_, ok_}),
     }));
     setCancelButton(stop_);
+    // The steps' own order: from a typed date, Tab goes on to the list and OK, which take it, not to Stoppen.
+    QWidget* previous = MSHFlexGrid1;
+    for (QWidget* action : {ok_, skip_, back_, stop_}) setTabOrder(std::exchange(previous, action), action);
     setPreferredSize(900, 540);
     DTPicker1->setValue(context_.today().addMonths(-6));
     sShowStep();
@@ -75,6 +80,10 @@ FrmCleanup::FrmCleanup(Desktop& desktop)
     onClick(back_, this, [this] { turnPage(-1); });
     onClick(stop_, this, &FrmCleanup::stop_Click);
     on(DTPicker1, &DateBox::edited, this, &FrmCleanup::sShowStep);
+    // A date being typed brings its own list, which OK takes first.
+    on(DTPicker1, &QLineEdit::textChanged, this, [this](const QString& shown) {
+        if (step()) ok_->setEnabled(!candidates_.isEmpty() || shown != formatDate(listedUpTo_));
+    });
     on(MSHFlexGrid1, &QAbstractItemView::doubleClicked, this, &FrmCleanup::sDeleteEntry);
     onKey(MSHFlexGrid1, [this](const QKeyEvent& key) {
         if (key.key() == Qt::Key_Backspace) sDeleteEntry();
@@ -114,12 +123,18 @@ void FrmCleanup::sShowStep() {
     PicDate->setVisible(step() && step()->subject == Subject::Appointments);
     for (QPushButton* action : {ok_, skip_, back_}) action->setVisible(introduction || step());
     ok_->setText(introduction ? "OK" : "OK  / Verwijderen");
-    ok_->setEnabled(introduction);
     skip_->setEnabled(!introduction);
     back_->setEnabled(!introduction);
-    if (!step()) return explanation_->setText(introduction ? IntroductionText : FinishedText);
+    if (!step()) {
+        ok_->setEnabled(introduction);
+        return explanation_->setText(introduction ? IntroductionText : FinishedText);
+    }
 
-    RowSet candidates = cleanupCandidates(context_, *step(), DTPicker1->value());
+    // Disabled only should the query fail: OK may have the focus, and keeps it when the new list has rows.
+    auto nothingToDelete = qScopeGuard([this] { ok_->setEnabled(false); });
+    listedUpTo_ = DTPicker1->value();
+    RowSet candidates = cleanupCandidates(context_, *step(), listedUpTo_);
+    nothingToDelete.dismiss();
     explanation_->setText(explanationOf(*step(), candidates.isEmpty()));
     ok_->setEnabled(!candidates.isEmpty());
     MSHFlexGrid1->setColumns(columnsOf(*step(), candidates));

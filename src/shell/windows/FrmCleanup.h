@@ -33,6 +33,7 @@ private:
     Context& context_;
     int page_ = Introduction;
     RowSet candidates_;
+    QDate listedUpTo_;  // the date of the appointments listed
 
     QLabel* explanation_ = paragraph("LblText_0");
     QLabel* deleteHint_ = bold(paragraph("LblText_1", "Druk op OK om de items in de lijst definitief te verwijderen"));
