@@ -167,6 +167,19 @@ TEST_F(Widgets, AWindowThatGoesGivesTheKeyboardBackToTheWindowBeneath) {
     EXPECT_EQ(note->text(), "ac");
 }
 
+TEST_F(Widgets, AnEnterHeldDownDoesNotAnswerTheQuestionThatItBrought) {
+    std::optional<bool> sure;
+    onClick(ok, &dialog, [&] { sure = confirm(&dialog, "Zeker?"); });
+    ui.expectMessage("Zeker?", [](QMessageBox& box) {
+        QTest::simulateEvent(box.windowHandle(), true, Qt::Key_Return, {}, "\r", true);
+        ASSERT_TRUE(box.isVisible());
+        box.button(QMessageBox::No)->click();
+    });
+    window.focus("note");
+    holdKey(Qt::Key_Return, "\r", 0);
+    EXPECT_EQ(sure, false);
+}
+
 TEST_F(Widgets, MailLinksAreEncoded) {
     SendMail("MAILTO:a@b.example;c@d.example?bcc=x", "R&D", "één\r\ntwee");
     SendMail("a@b.example", "", "tekst");
