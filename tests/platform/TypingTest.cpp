@@ -250,4 +250,30 @@ TEST_F(Typing, AMemoSelectsTheLineOfTheCursorAndABoxCanSelectFromTheCursorToTheE
     EXPECT_EQ(memo->text(), "een\r\nx\r\ndrie");
 }
 
+TEST_F(Typing, ABoxThatSelectsOnFocusIsAsTheUserLeftItBackFromItsMenuOrAnotherProgram) {
+    name->setText("Karel de Grote");
+    window.clickInto("name");
+    window.press(Qt::Key_Home);
+    for (int step = 0; step < 6; ++step) window.press(Qt::Key_Right);
+    for (int step = 0; step < 2; ++step) window.press(Qt::Key_Right, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    // The menu of the box, and its Copy.
+    const QPoint onSelection =
+        name->mapTo(&dialog, QPoint(name->fontMetrics().horizontalAdvance("Karel d") + 4, name->height() / 2));
+    QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, onSelection);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    for (int step = 0; step < 9 && !(menu->activeAction() && menu->activeAction()->text().startsWith("&Kopi")); ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "de");
+
+    // To another program and back.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&dialog);
+    window.type("het");
+    EXPECT_EQ(name->text(), "Karel het Grote");
+}
+
 }  // namespace bx::test

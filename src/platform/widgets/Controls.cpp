@@ -38,7 +38,12 @@ public:
         switch (event->type()) {
             case QEvent::FocusIn:
                 if (watched == box_ || watched == line_) {
-                    clicked_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                    clicked_ = reason == Qt::MouseFocusReason;
+                    // Back from a menu, or from another program, the box is as the user left it: a copy from its
+                    // menu copies what the user selected.
+                    if (std::exchange(setAside_, false) && (isMenu(reason) || reason == Qt::ActiveWindowFocusReason))
+                        break;
                     // A memo's press on selected text would start a drag, and its release would then drop the
                     // selection.
                     if (!clicked_ || !memo_) select(!clicked_);
@@ -48,14 +53,24 @@ public:
                 // A drag selects what it passes over; a plain click selects from where it landed.
                 if (watched == surface_ && std::exchange(clicked_, false) && !hasSelection()) select(false);
                 break;
-            case QEvent::KeyPress:
-            case QEvent::FocusOut: clicked_ = false; break;
+            case QEvent::FocusOut: {
+                clicked_ = false;
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                // The window that has the keyboard by then is none of this program's when it went to another.
+                setAside_ = isMenu(reason) || (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow());
+                break;
+            }
+            case QEvent::KeyPress: clicked_ = false; break;
             default: break;
         }
         return false;
     }
 
 private:
+    static bool isMenu(Qt::FocusReason reason) {
+        return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    }
+
     static QLineEdit* lineOf(QWidget* box) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
         return box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
@@ -88,6 +103,7 @@ private:
     QPlainTextEdit* memo_;
     QWidget* surface_;
     bool clicked_ = false;
+    bool setAside_ = false;
 };
 
 bool isDark(QColor color) {
