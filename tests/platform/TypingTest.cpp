@@ -250,6 +250,19 @@ TEST_F(Typing, AMemoSelectsTheLineOfTheCursorAndABoxCanSelectFromTheCursorToTheE
     EXPECT_EQ(memo->text(), "een\r\nx\r\ndrie");
 }
 
+TEST_F(Typing, ABoxThatSelectsOnClickIsTypedOverAfterEveryClickIntoIt) {
+    QLineEdit* again = textBox("again");
+    dialog.layout()->addWidget(again);
+    selectOnClick(again);
+    again->setText("Bob");
+    for (const double across : {0.5, 0.01, 0.95}) {
+        SCOPED_TRACE(across);
+        window.clickInto("again", across);
+        window.type("Karel");
+        EXPECT_EQ(again->text(), "Karel");
+    }
+}
+
 TEST_F(Typing, ABoxThatSelectsOnFocusIsAsTheUserLeftItBackFromItsMenuOrAnotherProgram) {
     name->setText("Karel de Grote");
     window.clickInto("name");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -20,13 +21,14 @@ namespace {
 constexpr const char* SelectsOnFocus = "selectsOnFocus";
 
 /// Selects a box's text when the focus arrives, and once more when the click that brought it is released: the press
-/// puts the cursor where it lands.
+/// puts the cursor where it lands. Selecting at every click, it does the same at the release of any later click.
 class SelectionOnFocus : public QObject {
 public:
-    SelectionOnFocus(QWidget* box, FocusSelection selection)
+    SelectionOnFocus(QWidget* box, FocusSelection selection, bool everyClick)
         : QObject(box),
           box_(box),
           selection_(selection),
+          everyClick_(everyClick),
           line_(lineOf(box)),
           memo_(qobject_cast<QPlainTextEdit*>(box)) {
         box->installEventFilter(this);
@@ -47,6 +49,11 @@ public:
                     // A memo's press on selected text would start a drag, and its release would then drop the
                     // selection.
                     if (!clicked_ || !memo_) select(!clicked_);
+                }
+                break;
+            case QEvent::MouseButtonPress:
+                if (everyClick_ && watched == surface_ && box_->hasFocus()) {
+                    clicked_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
                 }
                 break;
             case QEvent::MouseButtonRelease:
@@ -99,6 +106,7 @@ private:
 
     QWidget* box_;
     FocusSelection selection_;
+    bool everyClick_;
     QLineEdit* line_;
     QPlainTextEdit* memo_;
     QWidget* surface_;
@@ -304,7 +312,14 @@ void selectOnFocus(QWidget* box, FocusSelection selection) {
     Q_ASSERT(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box) ||
              box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
     box->setProperty(SelectsOnFocus, true);
-    new SelectionOnFocus(box, selection);
+    new SelectionOnFocus(box, selection, false);
+}
+
+void selectOnClick(QWidget* box) {
+    if (box->property(SelectsOnFocus).toBool()) return;
+    Q_ASSERT(qobject_cast<QLineEdit*>(box) || box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+    box->setProperty(SelectsOnFocus, true);
+    new SelectionOnFocus(box, FocusSelection::Line, true);
 }
 
 void setLocked(QWidget* box, bool locked) {

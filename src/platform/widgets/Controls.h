@@ -110,6 +110,15 @@ Control* selectingOnFocus(Control* box, FocusSelection selection = FocusSelectio
     return box;
 }
 
+/// As selectOnFocus, and a one-line box selects its whole text again at every click into it, also while it has the
+/// focus; a drag still selects what it passes over.
+void selectOnClick(QWidget* box);
+template <typename Control>
+Control* selectingOnClick(Control* box) {
+    selectOnClick(box);
+    return box;
+}
+
 /// A box that is always locked, and that the keyboard passes by.
 template <typename Control>
 Control* shownOnly(Control* box) {
