@@ -287,6 +287,17 @@ TEST_F(Typing, ABoxThatSelectsOnFocusIsAsTheUserLeftItBackFromItsMenuOrAnotherPr
     QApplication::setActiveWindow(&dialog);
     window.type("het");
     EXPECT_EQ(name->text(), "Karel het Grote");
+
+    // To the menu bar and back.
+    auto* bar = new QMenuBar;
+    bar->addMenu("&Bestand");
+    dialog.layout()->setMenuBar(bar);
+    for (int step = 0; step < 3; ++step) window.press(Qt::Key_Left, Qt::ShiftModifier);
+    holdKey(Qt::Key_Alt, "", 0);
+    EXPECT_TRUE(bar->hasFocus());
+    holdKey(Qt::Key_Escape, "", 0);
+    window.type("de");
+    EXPECT_EQ(name->text(), "Karel de Grote");
 }
 
 }  // namespace bx::test

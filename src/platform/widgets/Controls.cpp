@@ -44,8 +44,13 @@ public:
                     clicked_ = reason == Qt::MouseFocusReason;
                     // Back from a menu, or from another program, the box is as the user left it: a copy from its
                     // menu copies what the user selected.
-                    if (std::exchange(setAside_, false) && (isMenu(reason) || reason == Qt::ActiveWindowFocusReason))
+                    if (std::exchange(setAside_, false) && (isMenu(reason) || reason == Qt::ActiveWindowFocusReason)) {
+                        // A one-line box drops its selection for the menu bar.
+                        if (reason == Qt::MenuBarFocusReason && line_ && kept_.second > 0) {
+                            line_->setSelection(kept_.first, kept_.second);
+                        }
                         break;
+                    }
                     // A memo's press on selected text would start a drag, and its release would then drop the
                     // selection.
                     if (!clicked_ || !memo_) select(!clicked_);
@@ -65,6 +70,7 @@ public:
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                 // The window that has the keyboard by then is none of this program's when it went to another.
                 setAside_ = isMenu(reason) || (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow());
+                if (line_) kept_ = {line_->selectionStart(), line_->selectionLength()};
                 break;
             }
             case QEvent::KeyPress: clicked_ = false; break;
@@ -112,6 +118,7 @@ private:
     QWidget* surface_;
     bool clicked_ = false;
     bool setAside_ = false;
+    std::pair<int, int> kept_;  ///< where a one-line box had its selection, and how long it was
 };
 
 bool isDark(QColor color) {
