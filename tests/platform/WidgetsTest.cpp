@@ -180,6 +180,19 @@ TEST_F(Widgets, AnEnterHeldDownDoesNotAnswerTheQuestionThatItBrought) {
     EXPECT_EQ(sure, false);
 }
 
+TEST_F(Widgets, AWindowThatAsksAsItOpensKeepsTheKeyboardOnceAnswered) {
+    window.focus("note");
+    auto* other = new Form("frmOther", "Anders", &dialog);
+    QLineEdit* elsewhere = textBox("TxtOther");
+    other->setLayout(column({elsewhere}));
+    other->show();
+    ui.expectMessage("Zeker?", Answer::Yes);
+    confirm(other, "Zeker?");
+    typeOnKeyboard("b");
+    EXPECT_EQ(elsewhere->text(), "b");
+    EXPECT_EQ(note->text(), "");
+}
+
 TEST_F(Widgets, MailLinksAreEncoded) {
     SendMail("MAILTO:a@b.example;c@d.example?bcc=x", "R&D", "één\r\ntwee");
     SendMail("a@b.example", "", "tekst");
