@@ -159,12 +159,15 @@ TEST_F(Widgets, AWindowToGoWhileItsOwnMessageIsOpenGoesAfterTheMessage) {
 TEST_F(Widgets, AWindowThatGoesGivesTheKeyboardBackToTheWindowBeneath) {
     window.focus("note");
     typeOnKeyboard("a");
-    auto* other = new Form("frmOther", "Anders", &dialog);
-    other->show();
-    typeOnKeyboard("b");
-    other->unload();
-    typeOnKeyboard("c");
-    EXPECT_EQ(note->text(), "ac");
+    // Also a window of its own, that opened from this one.
+    for (QWidget* parent : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(nullptr)}) {
+        Form other("frmOther", "Anders", parent);
+        other.show();
+        typeOnKeyboard("b");
+        other.unload();
+        typeOnKeyboard("c");
+    }
+    EXPECT_EQ(note->text(), "acc");
 }
 
 TEST_F(Widgets, AnEnterHeldDownDoesNotAnswerTheQuestionThatItBrought) {

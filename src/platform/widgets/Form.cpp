@@ -142,7 +142,8 @@ bool Form::finish(int result, CloseReason reason) {
     // without a window manager nobody takes it from any window that goes.
     const bool passesKeyboardOn = isWindow() && (isModal() || isActiveWindow());
     QDialog::done(result);
-    if (passesKeyboardOn && parentWidget()) parentWidget()->activateWindow();
+    QWidget* beneath = parentWidget() ? parentWidget() : openedFrom_.data();
+    if (passesKeyboardOn && beneath && beneath->isVisible()) beneath->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;
@@ -251,7 +252,10 @@ void Form::showEvent(QShowEvent* event) {
         placeOnScreen(*this);
     }
     // Qt asks for the keyboard only for a modal window, and without a window manager nobody else gives it.
-    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
+    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+        openedFrom_ = QApplication::activeWindow();
+        activateWindow();
+    }
     later(this, [this] {
         if (!open_) return;
         if (!currentBox_) followFocus(focusWidget());
