@@ -194,6 +194,7 @@ TEST_F(Typing, ABoxThatSelectsOnFocusIsTypedOverHoweverTheFocusComes) {
     window.type("Anna");
     EXPECT_EQ(name->text(), "Anna");
     Form other("frmOther", "Ander", nullptr);
+    other.setLayout(column({textBox("TxtOther")}));
     other.show();
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(&dialog);

@@ -31,6 +31,7 @@ public:
           everyClick_(everyClick),
           line_(lineOf(box)),
           memo_(qobject_cast<QPlainTextEdit*>(box)) {
+        arrivals();  // counting from now on
         box->installEventFilter(this);
         surface_ = memo_ ? memo_->viewport() : line_;
         if (surface_ != box) surface_->installEventFilter(this);
@@ -44,11 +45,16 @@ public:
                     clicked_ = reason == Qt::MouseFocusReason;
                     // Back from a menu, or from another program, the box is as the user left it: a copy from its
                     // menu copies what the user selected.
-                    if (std::exchange(setAside_, false) && (isMenu(reason) || reason == Qt::ActiveWindowFocusReason)) {
+                    const Aside aside = std::exchange(aside_, Aside::No);
+                    if (aside == Aside::InMenu && isMenu(reason)) {
                         // A one-line box drops its selection for the menu bar.
                         if (reason == Qt::MenuBarFocusReason && line_ && kept_.second > 0) {
                             line_->setSelection(kept_.first, kept_.second);
                         }
+                        break;
+                    }
+                    // No control of this program has had the keyboard meanwhile.
+                    if (aside == Aside::InWindows && reason == Qt::ActiveWindowFocusReason && arrivals() == leftAt_) {
                         break;
                     }
                     // A memo's press on selected text would start a drag, and its release would then drop the
@@ -68,8 +74,10 @@ public:
             case QEvent::FocusOut: {
                 clicked_ = false;
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                // The window that has the keyboard by then is none of this program's when it went to another.
-                setAside_ = isMenu(reason) || (reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow());
+                aside_ = isMenu(reason)                          ? Aside::InMenu
+                         : reason == Qt::ActiveWindowFocusReason ? Aside::InWindows
+                                                                 : Aside::No;
+                leftAt_ = arrivals();
                 if (line_) kept_ = {line_->selectionStart(), line_->selectionLength()};
                 break;
             }
@@ -80,6 +88,17 @@ public:
     }
 
 private:
+    /// Where the focus went when it left the box: a menu, or another window of this program or of another.
+    enum class Aside { No, InMenu, InWindows };
+
+    /// How often a control of this program has got the keyboard.
+    static quint64 arrivals() {
+        static quint64 count = 0;
+        [[maybe_unused]] static const auto counting = QObject::connect(
+            qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { count += now ? 1 : 0; });
+        return count;
+    }
+
     static bool isMenu(Qt::FocusReason reason) {
         return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
     }
@@ -117,7 +136,8 @@ private:
     QPlainTextEdit* memo_;
     QWidget* surface_;
     bool clicked_ = false;
-    bool setAside_ = false;
+    Aside aside_ = Aside::No;
+    quint64 leftAt_ = 0;        ///< arrivals() when the focus left the box
     std::pair<int, int> kept_;  ///< where a one-line box had its selection, and how long it was
 };
 
