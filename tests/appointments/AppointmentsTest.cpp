@@ -271,7 +271,7 @@ TEST_F(Appointments, ThePlannerPlansASeriesOfCourseDays) {
     EXPECT_EQ(plan.location, "'t Zaaltje");
 }
 
-TEST_F(Appointments, APlannerBoxIsTypedOverAfterAClick) {
+TEST_F(Appointments, APlannerBoxIsTypedOverAfterEveryClick) {
     FrmAgenda planner(nullptr, db, FrmAgenda::Mode::CourseSeries,
                       {.date = Today, .start = {9, 0}, .minutes = 60, .branch = "Praktijk", .lastDate = Today});
     ui.expectDialog("FrmAgenda", [&](Window window) {
@@ -281,10 +281,14 @@ TEST_F(Appointments, APlannerBoxIsTypedOverAfterAClick) {
             window.type(keys);
         }
         EXPECT_EQ(window.text("LblEindtijd"), "11:15");
+        // Once more into the box that has the focus.
+        window.clickInto("TxtStarttijd_2", 0.3);
+        window.type("50");
+        EXPECT_EQ(window.text("LblEindtijd"), "11:20");
         window.click("CmdOk");
     });
     const FrmAgenda::Plan plan = planner.ask().value();
-    EXPECT_EQ(formatTime(plan.start) + "-" + formatTime(plan.end()), "10:30-11:15");
+    EXPECT_EQ(formatTime(plan.start) + "-" + formatTime(plan.end()), "10:30-11:20");
 }
 
 TEST_F(Appointments, OneIsMarkedOnlyWhenItsProposalWasStored) {

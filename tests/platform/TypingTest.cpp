@@ -223,6 +223,7 @@ TEST_F(Typing, ABoxThatSelectsOnFocusIsTypedOverHoweverTheFocusComes) {
     window.type("Anna");
     EXPECT_EQ(name->text(), "Anna");
     Form other("frmOther", "Ander", nullptr);
+    other.setLayout(column({textBox("TxtOther")}));
     other.show();
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(&dialog);
@@ -277,6 +278,56 @@ TEST_F(Typing, AMemoSelectsTheLineOfTheCursorAndABoxCanSelectFromTheCursorToTheE
     tell(&dialog, "tussendoor");
     window.type("x");
     EXPECT_EQ(memo->text(), "een\r\nx\r\ndrie");
+}
+
+TEST_F(Typing, ABoxThatSelectsOnClickIsTypedOverAfterEveryClickIntoIt) {
+    QLineEdit* again = textBox("again");
+    dialog.layout()->addWidget(again);
+    selectOnClick(again);
+    again->setText("Bob");
+    for (const double across : {0.5, 0.01, 0.95}) {
+        SCOPED_TRACE(across);
+        window.clickInto("again", across);
+        window.type("Karel");
+        EXPECT_EQ(again->text(), "Karel");
+    }
+}
+
+TEST_F(Typing, ABoxThatSelectsOnFocusIsAsTheUserLeftItBackFromItsMenuOrAnotherProgram) {
+    name->setText("Karel de Grote");
+    window.clickInto("name");
+    window.press(Qt::Key_Home);
+    for (int step = 0; step < 6; ++step) window.press(Qt::Key_Right);
+    for (int step = 0; step < 2; ++step) window.press(Qt::Key_Right, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    // The menu of the box, and its Copy.
+    const QPoint onSelection =
+        name->mapTo(&dialog, QPoint(name->fontMetrics().horizontalAdvance("Karel d") + 4, name->height() / 2));
+    QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, onSelection);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    for (int step = 0; step < 9 && !(menu->activeAction() && menu->activeAction()->text().startsWith("&Kopi")); ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "de");
+
+    // To another program and back.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&dialog);
+    window.type("het");
+    EXPECT_EQ(name->text(), "Karel het Grote");
+
+    // To the menu bar and back.
+    auto* bar = new QMenuBar;
+    bar->addMenu("&Bestand");
+    dialog.layout()->setMenuBar(bar);
+    for (int step = 0; step < 3; ++step) window.press(Qt::Key_Left, Qt::ShiftModifier);
+    holdKey(Qt::Key_Alt, "", 0);
+    EXPECT_TRUE(bar->hasFocus());
+    holdKey(Qt::Key_Escape, "", 0);
+    window.type("de");
+    EXPECT_EQ(name->text(), "Karel de Grote");
 }
 
 }  // namespace bx::test

@@ -162,12 +162,41 @@ TEST_F(Widgets, AWindowToGoWhileItsOwnMessageIsOpenGoesAfterTheMessage) {
 TEST_F(Widgets, AWindowThatGoesGivesTheKeyboardBackToTheWindowBeneath) {
     window.focus("note");
     typeOnKeyboard("a");
+    // Also a window of its own, that opened from this one.
+    for (QWidget* parent : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(nullptr)}) {
+        Form other("frmOther", "Anders", parent);
+        other.show();
+        typeOnKeyboard("b");
+        other.unload();
+        typeOnKeyboard("c");
+    }
+    EXPECT_EQ(note->text(), "acc");
+}
+
+TEST_F(Widgets, AnEnterHeldDownDoesNotAnswerTheQuestionThatItBrought) {
+    std::optional<bool> sure;
+    onClick(ok, &dialog, [&] { sure = confirm(&dialog, "Zeker?"); });
+    ui.expectMessage("Zeker?", [](QMessageBox& box) {
+        QTest::simulateEvent(box.windowHandle(), true, Qt::Key_Return, {}, "\r", true);
+        ASSERT_TRUE(box.isVisible());
+        box.button(QMessageBox::No)->click();
+    });
+    window.focus("note");
+    holdKey(Qt::Key_Return, "\r", 0);
+    EXPECT_EQ(sure, false);
+}
+
+TEST_F(Widgets, AWindowThatAsksAsItOpensKeepsTheKeyboardOnceAnswered) {
+    window.focus("note");
     auto* other = new Form("frmOther", "Anders", &dialog);
+    QLineEdit* elsewhere = textBox("TxtOther");
+    other->setLayout(column({elsewhere}));
     other->show();
+    ui.expectMessage("Zeker?", Answer::Yes);
+    confirm(other, "Zeker?");
     typeOnKeyboard("b");
-    other->unload();
-    typeOnKeyboard("c");
-    EXPECT_EQ(note->text(), "ac");
+    EXPECT_EQ(elsewhere->text(), "b");
+    EXPECT_EQ(note->text(), "");
 }
 
 TEST_F(Widgets, MailLinksAreEncoded) {

@@ -43,6 +43,14 @@ TEST_F(CardDesktop, TheCardGrowsForEditingAndLocksThePanels) {
     EXPECT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("Huisarts van: Aalders, Anna "));
 }
 
+TEST_F(CardDesktop, APageDownHeldInAPanelGoesOnPagingTheCardThatItBroughtForward) {
+    logIn();
+    ui.window("FrmKoppelAdres").focus("MSHFlexGrid1");
+    holdKey(Qt::Key_PageDown, "", 1);
+    // From Aalders past Élias to Zwart.
+    EXPECT_EQ(context.gintAdresnummer, zwart);
+}
+
 TEST_F(CardDesktop, ReturnsToTheRelationWithTheStoredPanelsAndTheFirstFilter) {
     const Window main = logIn();
     main.trigger("moView_7");

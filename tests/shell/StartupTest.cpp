@@ -160,4 +160,17 @@ TEST_F(Login, AnEnterHeldDownToUnlockDoesNotReachTheCard) {
     EXPECT_EQ(card.focused(), "VsblFields_0");
 }
 
+TEST_F(Login, AfterTheLockTheCardFieldThatHadTheFocusIsTypedOver) {
+    addCard("Jan", "Dijk");
+    logIn();
+    const Window card = ui.window("frmAdres");
+    card.click("cmdEdit");
+    card.focus("VsblFields_0");
+    card.press(Qt::Key_End);
+    card.press(Qt::Key_L, Qt::ControlModifier);
+    typeOnKeyboard(context.installation.initialPassword + "\n");
+    typeOnKeyboard("Piet");
+    EXPECT_EQ(card.text("VsblFields_0"), "Piet");
+}
+
 }  // namespace bx::test

@@ -13,7 +13,7 @@ TimeSpinner::TimeSpinner(Part part) : part_(part) {
     setToolTip(ToolTips.at(static_cast<int>(part)));
     setAlignment(Qt::AlignRight);
     narrow(this, part == Part::Duration ? 7 : 5);
-    selectOnFocus(this);
+    selectOnClick(this);
     if (part != Part::Duration) onLeave(this, [this] { setValue(value()); });
     on(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (typed.isEmpty() || overflows(value())) {

@@ -13,15 +13,16 @@ public:
     void offer(const BookingChart& chart);
     void display(const BookingLine& line, const BookingChart& chart);
 
-    QLineEdit* const invoice = selectingOnFocus(narrow(textBox("TxtFields_0"), 13));
+    QLineEdit* const invoice = selectingOnClick(narrow(textBox("TxtFields_0"), 13));
     QToolButton* const CmdShowOpenInvoice = iconButton("CmdShowOpenInvoice", "down", "Kies een openstaande factuur");
-    NumberBox* const TxtBoekBedrag = amountBox("TxtBoekBedrag");
+    NumberBox* const TxtBoekBedrag = selectingOnFocus(amountBox("TxtBoekBedrag"));
     QPushButton* const CmdCopySaldo = button("CmdCopySaldo", "Kopieer saldo");
     PickList* const ownAccount = new PickList("DataCombo1_0");
     PickList* const contraAccount = new PickList("DataCombo1_1");
     PickList* const differenceAccount = new PickList("DataCombo1_2");
     const std::array<PickList*, 2> vatCode{new PickList("DataCombo3_0"), new PickList("DataCombo3_1")};
-    const std::array<NumberBox*, 2> vatAmount{amountBox("TxtFields_7"), amountBox("TxtFields_8")};
+    const std::array<NumberBox*, 2> vatAmount{selectingOnClick(amountBox("TxtFields_7")),
+                                              selectingOnClick(amountBox("TxtFields_8"))};
     QPushButton* const CmdWisselOverboek = button("CmdWisselOverboek", "Wissel Debet/Credit");
     QLabel* const LblOverboek = label("LblOverboek");
 

@@ -19,7 +19,7 @@ QString signText(DCteken sign) {
 }
 
 NumberBox* amountBox(const QString& name) {
-    return selectingOnFocus(narrow(new NumberBox(name, NumberFormat::Price), AmountWidth));
+    return narrow(new NumberBox(name, NumberFormat::Price), AmountWidth);
 }
 
 NumberBox* resultBox(const QString& name) {

@@ -12,7 +12,7 @@ QString amountText(Decimal amount);
 /// "D", "C" or nothing.
 QString signText(DCteken sign);
 
-/// An amount that the user types; it is selected whenever the box is entered.
+/// An amount that the user types.
 NumberBox* amountBox(const QString& name);
 /// An amount that is worked out.
 NumberBox* resultBox(const QString& name);

@@ -13,7 +13,7 @@ public:
 
     void display(const BookingLine& line, const JournalTotals& totals);
 
-    QLineEdit* const document = selectingOnFocus(narrow(textBox("TxtFields_3", DocumentLength), DocumentLength));
+    QLineEdit* const document = selectingOnClick(narrow(textBox("TxtFields_3", DocumentLength), DocumentLength));
     QLineEdit* const date = narrow(shownText("TxtFields_4"), 11);
     QLineEdit* const branch = narrow(shownText("TxtFields_5"), 18);
     QToolButton* const CmdGetDate = iconButton("CmdGetDate", "calendar", "Kies de boekdatum");

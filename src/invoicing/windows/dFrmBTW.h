@@ -28,7 +28,7 @@ private:
     void OKButton_Click();
 
     PickList* DataCombo3 = new PickList("DataCombo3");
-    NumberBox* TxtBTW = selectingOnFocus(narrow(new NumberBox("TxtBTW"), 6));
+    NumberBox* TxtBTW = selectingOnClick(narrow(new NumberBox("TxtBTW"), 6));
     std::optional<VatChoice> choice_;
     bool listJustClosed_ = false;
 };

@@ -93,9 +93,10 @@ public:
     }
 };
 
-/// A key held down repeats only in the window where it went down. The Enter that unlocks the program, or that answers
-/// a message, would otherwise go on in the window that has the keyboard next: it would move the focus in the card
-/// behind the lock screen, or press a button of the window beneath the message.
+/// A key held down repeats in another window only while the window where it went down is still there to type in. The
+/// Enter that unlocks the program, or that answers a message, would otherwise go on in the window that has the keyboard
+/// next: it would move the focus in the card behind the lock screen, press a button of the window beneath the message,
+/// or answer the message that it brought. A Page Down held in a panel goes on paging the card that it brought forward.
 class HeldKeys : public QObject {
 public:
     using QObject::QObject;
@@ -105,7 +106,7 @@ public:
         if ((!isPress && event->type() != QEvent::KeyRelease) || !watched->isWidgetType()) return false;
         const auto& key = static_cast<QKeyEvent&>(*event);
         QWidget* window = windowOf(static_cast<QWidget*>(watched));
-        if (key.isAutoRepeat() || (isPress && repeatsRelease(key))) return window != wentDownIn_;
+        if (key.isAutoRepeat() || (isPress && repeatsRelease(key))) return window != wentDownIn_ && !stillOpen();
         if (isPress) {
             wentDownIn_ = window;
         } else {
@@ -119,6 +120,13 @@ private:
     static QWidget* windowOf(QWidget* control) {
         if (Form* form = Form::of(control)) return form;
         return control->window();
+    }
+
+    /// Neither gone nor behind a window that has opened over it since.
+    bool stillOpen() const {
+        if (!wentDownIn_ || !wentDownIn_->isVisible()) return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        return !modal || modal == wentDownIn_->window();
     }
 
     /// Qt sees a repeat only when both of its halves have come in together; a press at the very moment of the release

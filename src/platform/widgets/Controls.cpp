@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -20,15 +21,17 @@ namespace {
 constexpr const char* SelectsOnFocus = "selectsOnFocus";
 
 /// Selects a box's text when the focus arrives, and once more when the click that brought it is released: the press
-/// puts the cursor where it lands.
+/// puts the cursor where it lands. Selecting at every click, it does the same at the release of any later click.
 class SelectionOnFocus : public QObject {
 public:
-    SelectionOnFocus(QWidget* box, FocusSelection selection)
+    SelectionOnFocus(QWidget* box, FocusSelection selection, bool everyClick)
         : QObject(box),
           box_(box),
           selection_(selection),
+          everyClick_(everyClick),
           line_(lineOf(box)),
           memo_(qobject_cast<QPlainTextEdit*>(box)) {
+        arrivals();  // counting from now on
         box->installEventFilter(this);
         surface_ = memo_ ? memo_->viewport() : line_;
         if (surface_ != box) surface_->installEventFilter(this);
@@ -38,24 +41,68 @@ public:
         switch (event->type()) {
             case QEvent::FocusIn:
                 if (watched == box_ || watched == line_) {
-                    clicked_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                    clicked_ = reason == Qt::MouseFocusReason;
+                    // Back from a menu, or from another program, the box is as the user left it: a copy from its
+                    // menu copies what the user selected.
+                    const Aside aside = std::exchange(aside_, Aside::No);
+                    if (aside == Aside::InMenu && isMenu(reason)) {
+                        // A one-line box drops its selection for the menu bar.
+                        if (reason == Qt::MenuBarFocusReason && line_ && kept_.second > 0) {
+                            line_->setSelection(kept_.first, kept_.second);
+                        }
+                        break;
+                    }
+                    // No control of this program has had the keyboard meanwhile.
+                    if (aside == Aside::InWindows && reason == Qt::ActiveWindowFocusReason && arrivals() == leftAt_) {
+                        break;
+                    }
                     // A memo's press on selected text would start a drag, and its release would then drop the
                     // selection.
                     if (!clicked_ || !memo_) select(!clicked_);
+                }
+                break;
+            case QEvent::MouseButtonPress:
+                if (everyClick_ && watched == surface_ && box_->hasFocus()) {
+                    clicked_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
                 }
                 break;
             case QEvent::MouseButtonRelease:
                 // A drag selects what it passes over; a plain click selects from where it landed.
                 if (watched == surface_ && std::exchange(clicked_, false) && !hasSelection()) select(false);
                 break;
-            case QEvent::KeyPress:
-            case QEvent::FocusOut: clicked_ = false; break;
+            case QEvent::FocusOut: {
+                clicked_ = false;
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                aside_ = isMenu(reason)                          ? Aside::InMenu
+                         : reason == Qt::ActiveWindowFocusReason ? Aside::InWindows
+                                                                 : Aside::No;
+                leftAt_ = arrivals();
+                if (line_) kept_ = {line_->selectionStart(), line_->selectionLength()};
+                break;
+            }
+            case QEvent::KeyPress: clicked_ = false; break;
             default: break;
         }
         return false;
     }
 
 private:
+    /// Where the focus went when it left the box: a menu, or another window of this program or of another.
+    enum class Aside { No, InMenu, InWindows };
+
+    /// How often a control of this program has got the keyboard.
+    static quint64 arrivals() {
+        static quint64 count = 0;
+        [[maybe_unused]] static const auto counting = QObject::connect(
+            qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { count += now ? 1 : 0; });
+        return count;
+    }
+
+    static bool isMenu(Qt::FocusReason reason) {
+        return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    }
+
     static QLineEdit* lineOf(QWidget* box) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
         return box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
@@ -84,10 +131,14 @@ private:
 
     QWidget* box_;
     FocusSelection selection_;
+    bool everyClick_;
     QLineEdit* line_;
     QPlainTextEdit* memo_;
     QWidget* surface_;
     bool clicked_ = false;
+    Aside aside_ = Aside::No;
+    quint64 leftAt_ = 0;        ///< arrivals() when the focus left the box
+    std::pair<int, int> kept_;  ///< where a one-line box had its selection, and how long it was
 };
 
 bool isDark(QColor color) {
@@ -288,7 +339,14 @@ void selectOnFocus(QWidget* box, FocusSelection selection) {
     Q_ASSERT(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box) ||
              box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
     box->setProperty(SelectsOnFocus, true);
-    new SelectionOnFocus(box, selection);
+    new SelectionOnFocus(box, selection, false);
+}
+
+void selectOnClick(QWidget* box) {
+    if (box->property(SelectsOnFocus).toBool()) return;
+    Q_ASSERT(qobject_cast<QLineEdit*>(box) || box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+    box->setProperty(SelectsOnFocus, true);
+    new SelectionOnFocus(box, FocusSelection::Line, true);
 }
 
 void setLocked(QWidget* box, bool locked) {

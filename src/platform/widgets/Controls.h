@@ -102,11 +102,20 @@ enum class FocusSelection {
 /// Lets a text, number, memo, date or time box select its text whenever it gets the focus, however the focus comes:
 /// by Tab, by a click into it, back from a message box, or with its window. Typing then replaces what it selected. The
 /// click that brings the focus selects when it is released, counting from where it landed; a second click into the
-/// box only puts the cursor there. A locked box is left as it is.
+/// box only puts the cursor there. Back from a menu or from another program, and when locked, a box is left as it is.
 void selectOnFocus(QWidget* box, FocusSelection selection = FocusSelection::Line);
 template <typename Control>
 Control* selectingOnFocus(Control* box, FocusSelection selection = FocusSelection::Line) {
     selectOnFocus(box, selection);
+    return box;
+}
+
+/// As selectOnFocus, and a one-line box selects its whole text again at every click into it, also while it has the
+/// focus; a drag still selects what it passes over.
+void selectOnClick(QWidget* box);
+template <typename Control>
+Control* selectingOnClick(Control* box) {
+    selectOnClick(box);
     return box;
 }
 

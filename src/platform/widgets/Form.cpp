@@ -61,11 +61,13 @@ bool showsAListThatCuts(const QWidget& window) {
 }  // namespace
 
 /// While a dialog runs, the windows that hold it are not deleted; one that was to go meanwhile goes once the last of
-/// its dialogs has returned, and the handler that ran it has finished. Afterwards the window that had the keyboard
-/// gets it back.
+/// its dialogs has returned, and the handler that ran it has finished. Afterwards the window that asked gets the
+/// keyboard, or else the window that had it.
 class DialogRun {
 public:
-    explicit DialogRun(const QWidget& dialog) : before_(QApplication::activeWindow()) {
+    explicit DialogRun(const QWidget& dialog)
+        : before_(QApplication::activeWindow()),
+          asker_(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr) {
         for (QWidget* widget = dialog.parentWidget(); widget; widget = widget->parentWidget()) {
             if (auto* form = qobject_cast<Form*>(widget)) {
                 ++form->dialogs_;
@@ -74,8 +76,10 @@ public:
         }
     }
     ~DialogRun() {
-        // Without a window manager, the keyboard would stay with nobody.
-        if (before_ && before_->isVisible() && before_ != QApplication::activeWindow()) before_->activateWindow();
+        // Without a window manager, the keyboard would stay with nobody. A window that asks as it opens may not have
+        // had the keyboard yet.
+        QWidget* back = asker_ && asker_->isVisible() ? asker_.data() : before_.data();
+        if (back && back->isVisible() && back != QApplication::activeWindow()) back->activateWindow();
         for (const QPointer<Form>& form : holders_) {
             // Posted rather than by deleteLater(), which newer versions of Qt ignore once it has been called.
             if (form && --form->dialogs_ == 0 && std::exchange(form->deletePending_, false)) {
@@ -87,6 +91,7 @@ public:
 
 private:
     QPointer<QWidget> before_;
+    QPointer<QWidget> asker_;
     QList<QPointer<Form>> holders_;
 };
 
@@ -137,7 +142,8 @@ bool Form::finish(int result, CloseReason reason) {
     // without a window manager nobody takes it from any window that goes.
     const bool passesKeyboardOn = isWindow() && (isModal() || isActiveWindow());
     QDialog::done(result);
-    if (passesKeyboardOn && parentWidget()) parentWidget()->activateWindow();
+    QWidget* beneath = parentWidget() ? parentWidget() : openedFrom_.data();
+    if (passesKeyboardOn && beneath && beneath->isVisible()) beneath->activateWindow();
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;
@@ -246,7 +252,10 @@ void Form::showEvent(QShowEvent* event) {
         placeOnScreen(*this);
     }
     // Qt asks for the keyboard only for a modal window, and without a window manager nobody else gives it.
-    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
+    if (isWindow() && !testAttribute(Qt::WA_ShowWithoutActivating)) {
+        openedFrom_ = QApplication::activeWindow();
+        activateWindow();
+    }
     later(this, [this] {
         if (!open_) return;
         if (!currentBox_) followFocus(focusWidget());

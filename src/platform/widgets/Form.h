@@ -93,6 +93,7 @@ private:
     QPointer<QPushButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> currentBox_;
+    QPointer<QWidget> openedFrom_;  ///< the window that had the keyboard when this one opened
     QSize preferredSize_;
     Widening widening_ = Widening::ForLists;
     int unwidened_ = 0;  ///< the width before fitToLists() widened it; 0 while it has not
