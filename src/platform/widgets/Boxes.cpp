@@ -132,7 +132,6 @@ QSize MomentBox::minimumSizeHint() const {
 }
 
 void MomentBox::showHeld() {
-    const QScopedValueRollback fromCode(filling_, true);
     setText(heldText());
 }
 

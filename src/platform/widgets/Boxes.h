@@ -89,7 +89,6 @@ protected:
     bool takeTyped(bool throwing);
     /// Shows the value held, from code.
     void showHeld();
-    bool fromCode() const { return filling_; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -99,7 +98,6 @@ private:
 
     QString sample_;
     QString characters_;
-    bool filling_ = false;
     bool justRefused_ = false;
 };
 
