@@ -134,6 +134,17 @@ TEST_F(VatReturn, AnEmptyPeriodShowsNoOldFiguresAndIsStillClosed) {
     EXPECT_THAT(closings(), ElementsAre("2024-12-31|0", "2025-09-30|1", "2025-09-30|2"));
 }
 
+TEST_F(VatReturn, AnEndThatTheStartHasJustSetIsTypedOverAfterTab) {
+    const Window wizard = open();
+    wizard.clickInto("DTPicker1_0");
+    wizard.type("1-4-2017");
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.find<QLineEdit>("DTPicker1_1")->selectedText(), "30-06-2017");
+    wizard.type("31-5-2017");
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(period(wizard), "01-04-2017 31-05-2017");
+}
+
 TEST_F(VatReturn, ThePeriodFollowsThePreviousReturn) {
     context.gdatClosingDate = {2025, 5, 15};
     EXPECT_EQ(previousVatReturn(context).next().last, QDate(2025, 7, 31));

@@ -313,6 +313,19 @@ TEST_F(Catalogue, ThePanelsFollowTheReportAndKeepTheirValuesInOrder) {
     EXPECT_EQ(screen.text("DataCombo2"), "Vries, Bram de");
 }
 
+TEST_F(Catalogue, AnEndDateThatTheStartHasJustSetIsTypedOverAfterTab) {
+    const Window screen = openScreen();
+    FrmPrinten::openOn(desktop()).showCategory(ReportCategory::Courses);
+    screen.clickRow("MSHFlexGrid1", 1);
+    screen.clickInto("DTPicker1_0");
+    screen.type("15-12-2026");
+    screen.press(Qt::Key_Tab);
+    EXPECT_EQ(screen.find<QLineEdit>("DTPicker1_1")->selectedText(), "15-12-2026");
+    screen.type("31-12-2026");
+    screen.press(Qt::Key_Tab);
+    EXPECT_EQ(screen.find<DateBox>("DTPicker1_1")->value(), QDate(2026, 12, 31));
+}
+
 TEST_F(Catalogue, AnEndDateTypedBeforeTheStartIsPutRightBeforeAnythingIsPrinted) {
     const Window screen = openScreen();
     FrmPrinten::openOn(desktop()).showCategory(ReportCategory::Courses);

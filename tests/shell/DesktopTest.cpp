@@ -1,7 +1,9 @@
 #include "relations/CardFixture.h"
 
+#include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTest>
 
 namespace bx::test {
 namespace {
@@ -165,4 +167,54 @@ TEST_F(CardDesktop, RestsWhileNobodyTouchesIt) {
 }
 
 }  // namespace
+TEST_F(CardDesktop, HalfTypedTextSurvivesAClickElsewhereInItsWindow) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    auto* frame = qobject_cast<QMdiSubWindow*>(card.widget()->parentWidget());
+    ASSERT_TRUE(frame);
+    const std::vector<std::pair<const char*, std::function<void()>>> clicks{
+        {"the title bar",
+         [&] {
+             QTest::mouseClick(frame, Qt::LeftButton, {}, {frame->width() / 2, 6});
+         }},
+        {"a label", [&] { card.clickInto("LblVoornaam", 0.1); }},
+        {"an empty spot",
+         [&] {
+             // Right of the caption "Postadres", which the window system gives to the frame.
+             auto* group = card.find<QGroupBox>("FraAdres");
+             const QPoint spot(group->width() - 40, group->fontMetrics().height() / 2);
+             ASSERT_FALSE(group->childAt(spot));
+             QTest::mouseClick(group, Qt::LeftButton, {}, spot);
+         }},
+    };
+    for (const auto& [where, click] : clicks) {
+        SCOPED_TRACE(where);
+        card.clickInto(Surname);
+        card.clickInto(FirstName);
+        card.type("Willem");
+        click();
+        card.type("X");
+        EXPECT_EQ(card.text(FirstName), "WillemX");
+        EXPECT_EQ(card.focused(), FirstName);
+    }
+    // Once another control has had the keyboard, the box is typed over again.
+    card.clickInto(Surname);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, {frame->width() / 2, 6});
+    card.clickInto(FirstName);
+    card.type("Karel");
+    EXPECT_EQ(card.text(FirstName), "Karel");
+    card.click("cmdCancel");
+
+    // A date being typed, in a work window.
+    const Window main = ui.window("FrmMDI");
+    main.press(Qt::Key_F4);
+    const Window runs = ui.window("FrmGenereren");
+    runs.clickInto("TxtFields_1");
+    runs.type("16-02");
+    runs.clickInto("lblLabels_1");
+    runs.type("-2027");
+    runs.press(Qt::Key_Tab);
+    EXPECT_EQ(runs.find<DateBox>("TxtFields_1")->value(), QDate(2027, 2, 16));
+}
+
 }  // namespace bx::test

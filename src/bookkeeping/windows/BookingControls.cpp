@@ -36,6 +36,8 @@ QLabel* signLabel(int index) {
 
 void showAmount(NumberBox* box, Decimal amount) {
     box->setValue(amount);
+    // Also where the user has typed in it: the next line, shown when OK is pressed by its access key, keeps the focus
+    // in the box that the last amount was typed in, and its amount is typed over as well.
     if (box->hasFocus()) box->selectAll();
 }
 

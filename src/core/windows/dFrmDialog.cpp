@@ -23,9 +23,8 @@ dFrmDialog::dFrmDialog(QWidget* parent, const QString& caption, const QString& m
 }
 
 NumberBox* dFrmDialog::addNumber(Decimal value) {
-    auto* box = narrow(new NumberBox("TxtNum_0"), 10);
+    auto* box = selectingOnFocus(narrow(new NumberBox("TxtNum_0"), 10));
     box->setValue(value);
-    box->selectAll();
     entries_->addRow(box);
     boxes_ << box;
     return box;

@@ -86,7 +86,6 @@ void InvoiceLineEditor::takeProduct(const Row& product) {
                       .quantity = quantity_->typedValue().value_or(0)},
                      product));
     description_->setFocus(Qt::TabFocusReason);
-    description_->selectAll();
 }
 
 void InvoiceLineEditor::CmdBTW_Click() {

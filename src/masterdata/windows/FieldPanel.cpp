@@ -136,6 +136,8 @@ void FieldPanel::lockKey(bool locked) {
 void FieldPanel::focusFirstField() {
     if (boxes_.empty()) return;
     boxes_.front().control->setFocus();
+    // The field may have had the focus already and have been typed into, as when Nieuw is pressed by its access key:
+    // a new row's first field is still typed over.
     if (auto* line = qobject_cast<QLineEdit*>(boxes_.front().control)) line->selectAll();
 }
 

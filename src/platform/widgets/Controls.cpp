@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -20,8 +25,18 @@ namespace {
 
 constexpr const char* SelectsOnFocus = "selectsOnFocus";
 
-/// Selects a box's text when the focus arrives, and once more when the click that brought it is released: the press
-/// puts the cursor where it lands. Selecting at every click, it does the same at the release of any later click.
+/// Whether the widget takes the keyboard only in passing, as a frame or a menu does before it hands it on or back.
+bool takesKeyboardInPassing(const QWidget* widget) {
+    return widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget) || qobject_cast<const QMdiArea*>(widget) ||
+           qobject_cast<const QScrollArea*>(widget) || qobject_cast<const QMenuBar*>(widget) ||
+           qobject_cast<const QMenu*>(widget);
+}
+
+/// Selects a box's text when the keyboard comes to it from another control, of its own window or of another, and
+/// once more when the click that brought it is released: the press puts the cursor where it lands. When no other
+/// control has had the keyboard since the box left, as after a click on its window's title bar or a label, a trip to a
+/// menu or to another program, the box is as the user left it. Selecting at every click, it does the same at the
+/// release of any later click.
 class SelectionOnFocus : public QObject {
 public:
     SelectionOnFocus(QWidget* box, FocusSelection selection, bool everyClick)
@@ -31,36 +46,25 @@ public:
           everyClick_(everyClick),
           line_(lineOf(box)),
           memo_(qobject_cast<QPlainTextEdit*>(box)) {
-        arrivals();  // counting from now on
         box->installEventFilter(this);
         surface_ = memo_ ? memo_->viewport() : line_;
         if (surface_ != box) surface_->installEventFilter(this);
+        if (line_) {
+            // A value that the window puts in while the user has not typed is typed over, as the one that was there.
+            connect(line_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+            connect(line_, &QLineEdit::textChanged, this, [this] {
+                if (!typed_ && line_->hasFocus()) select(true);
+            });
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::FocusIn:
-                if (watched == box_ || watched == line_) {
-                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                    clicked_ = reason == Qt::MouseFocusReason;
-                    // Back from a menu, or from another program, the box is as the user left it: a copy from its
-                    // menu copies what the user selected.
-                    const Aside aside = std::exchange(aside_, Aside::No);
-                    if (aside == Aside::InMenu && isMenu(reason)) {
-                        // A one-line box drops its selection for the menu bar.
-                        if (reason == Qt::MenuBarFocusReason && line_ && kept_.second > 0) {
-                            line_->setSelection(kept_.first, kept_.second);
-                        }
-                        break;
-                    }
-                    // No control of this program has had the keyboard meanwhile.
-                    if (aside == Aside::InWindows && reason == Qt::ActiveWindowFocusReason && arrivals() == leftAt_) {
-                        break;
-                    }
-                    // A memo's press on selected text would start a drag, and its release would then drop the
-                    // selection.
-                    if (!clicked_ || !memo_) select(!clicked_);
-                }
+                if (watched == box_ || watched == line_) arrive(static_cast<QFocusEvent*>(event)->reason());
+                break;
+            case QEvent::FocusOut:
+                if (watched == box_ || watched == line_) leave();
                 break;
             case QEvent::MouseButtonPress:
                 if (everyClick_ && watched == surface_ && box_->hasFocus()) {
@@ -71,36 +75,63 @@ public:
                 // A drag selects what it passes over; a plain click selects from where it landed.
                 if (watched == surface_ && std::exchange(clicked_, false) && !hasSelection()) select(false);
                 break;
-            case QEvent::FocusOut: {
+            case QEvent::KeyPress:
                 clicked_ = false;
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                aside_ = isMenu(reason)                          ? Aside::InMenu
-                         : reason == Qt::ActiveWindowFocusReason ? Aside::InWindows
-                                                                 : Aside::No;
-                leftAt_ = arrivals();
-                if (line_) kept_ = {line_->selectionStart(), line_->selectionLength()};
+                // Before the box changes, so that what the window makes of the typing is not taken for its own value.
+                if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) typed_ = true;
                 break;
-            }
-            case QEvent::KeyPress: clicked_ = false; break;
             default: break;
         }
         return false;
     }
 
 private:
-    /// Where the focus went when it left the box: a menu, or another window of this program or of another.
-    enum class Aside { No, InMenu, InWindows };
-
-    /// How often a control of this program has got the keyboard.
-    static quint64 arrivals() {
-        static quint64 count = 0;
-        [[maybe_unused]] static const auto counting = QObject::connect(
-            qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { count += now ? 1 : 0; });
-        return count;
+    void arrive(Qt::FocusReason reason) {
+        clicked_ = false;
+        if (away_) {
+            // Still connected: no other control has had the keyboard.
+            disconnect(std::exchange(away_, {}));
+            return restore();
+        }
+        typed_ = false;
+        clicked_ = reason == Qt::MouseFocusReason;
+        // A memo's press on selected text would start a drag, and its release would then drop the selection.
+        if (!clicked_ || !memo_) select(!clicked_);
     }
 
-    static bool isMenu(Qt::FocusReason reason) {
-        return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    void leave() {
+        clicked_ = false;
+        if (memo_) {
+            kept_ = {memo_->textCursor().anchor(), memo_->textCursor().position()};
+        } else if (line_->hasSelectedText()) {
+            const int start = line_->selectionStart();
+            const int end = line_->selectionEnd();
+            kept_ = line_->cursorPosition() == start ? std::pair(end, start) : std::pair(start, end);
+        } else {
+            kept_ = {line_->cursorPosition(), line_->cursorPosition()};
+        }
+        // Watches until another control gets the keyboard; a box that comes back before that comes back as it was.
+        disconnect(away_);
+        away_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now != box_ && now != line_ && !takesKeyboardInPassing(now))
+                disconnect(std::exchange(away_, {}));
+        });
+    }
+
+    /// Gives the box back its cursor and selection, which a line edit drops when the focus goes to a frame or the
+    /// menu bar.
+    void restore() const {
+        const auto [anchor, position] = kept_;
+        if (memo_) {
+            QTextCursor cursor = memo_->textCursor();
+            cursor.setPosition(anchor);
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            memo_->setTextCursor(cursor);
+        } else if (anchor == position) {
+            line_->setCursorPosition(position);
+        } else {
+            line_->setSelection(anchor, position - anchor);
+        }
     }
 
     static QLineEdit* lineOf(QWidget* box) {
@@ -135,10 +166,10 @@ private:
     QLineEdit* line_;
     QPlainTextEdit* memo_;
     QWidget* surface_;
-    bool clicked_ = false;
-    Aside aside_ = Aside::No;
-    quint64 leftAt_ = 0;        ///< arrivals() when the focus left the box
-    std::pair<int, int> kept_;  ///< where a one-line box had its selection, and how long it was
+    bool clicked_ = false;          ///< a click is bringing the focus, or clicking again; its release selects
+    bool typed_ = false;            ///< the user has typed since the keyboard came
+    QMetaObject::Connection away_;  ///< while the box is left and no other control has had the keyboard
+    std::pair<int, int> kept_;      ///< the anchor and the cursor of the selection that the box had when it was left
 };
 
 bool isDark(QColor color) {

@@ -99,10 +99,13 @@ enum class FocusSelection {
     RestOfLine,
 };
 
-/// Lets a text, number, memo, date or time box select its text whenever it gets the focus, however the focus comes:
-/// by Tab, by a click into it, back from a message box, or with its window. Typing then replaces what it selected. The
-/// click that brings the focus selects when it is released, counting from where it landed; a second click into the
-/// box only puts the cursor there. Back from a menu or from another program, and when locked, a box is left as it is.
+/// Lets a text, number, memo, date or time box select its text whenever the keyboard comes to it from another control,
+/// of its own window or of another: by Tab, by a click into it, back from a message box. Typing then replaces what it
+/// selected. The click that brings the focus selects when it is released, counting from where it landed; a second
+/// click into the box only puts the cursor there. When no other control has had the keyboard since the box left (a
+/// click on its window's title bar, a label or an empty spot, its menu, the menu bar, another program), it is as the
+/// user left it, and when locked it is left as it is. A value that the window puts into a one-line box that has the
+/// focus, while the user has not typed in it since it came, is selected as well.
 void selectOnFocus(QWidget* box, FocusSelection selection = FocusSelection::Line);
 template <typename Control>
 Control* selectingOnFocus(Control* box, FocusSelection selection = FocusSelection::Line) {

@@ -66,6 +66,8 @@ void PurchaseLineEditor::takeProduct(const Row& product) {
         showProject(proposedProject_());
     }
     description_->setFocus(Qt::TabFocusReason);
+    // The line's boxes do not select on focus: only the description that a product has just filled is there to be
+    // typed over, also when the box had the focus already.
     description_->selectAll();
 }
 
