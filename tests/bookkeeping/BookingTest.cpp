@@ -245,6 +245,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "99|120|2025-03-10",
                 "Verschil is afgeboekt. "}));
 
+TEST_F(Booking, EscapeFromTheMemorialDateTakesTheDateThatItHolds) {
+    ui.expectDialog("dFrmDialog", [&](const Window& dialog) {
+        dialog.clickInto("DTPicker1_0");
+        dialog.type("20-11-");
+        ui.expectPlainMessage("'20-11-' is geen geldige datum");
+        QTest::mouseClick(dialog.find<QPushButton>("CmdAction_0"), Qt::LeftButton);
+        dialog.type("20-11-");
+        dialog.press(Qt::Key_Escape);
+    });
+    openJournal(2);
+    EXPECT_EQ(entry().caption(), "Memoriaalboekingen ");
+    EXPECT_EQ(entry().text("TxtFields_4"), "10-03-2025");
+
+    // The close box of the booking window, with an amount that is no number.
+    entry().type("TxtBoekBedrag", "-");
+    entry().close();
+    EXPECT_FALSE(ui.isOpen("frmFinBoeking"));
+    EXPECT_FALSE(isLocked());
+}
+
 TEST_F(Booking, TheVatOfAnExcessComesOutOfTheExcess) {
     addInvoice(250001);
     addInvoice(360002);

@@ -91,8 +91,11 @@ TEST_F(ProjectCard, EditsAreNeverLostUnasked) {
         ui.expectMessage("eventuele wijzigingen", Answer::Yes);
         card.click("cmdNext");
         card.type(Plan, "Weg");
+        card.clickInto("DTPicker1_0");
+        card.type("31-02-");
         card.click("cmdCancel");
         EXPECT_EQ(card.text(Plan), "");
+        EXPECT_EQ(card.text("DTPicker1_0"), "10-03-2025");
         card.type(Plan, "Ook weg");
         ui.expectMessage("eventuele wijzigingen", Answer::No);
         ui.expectMessage("nieuwe Projectkaart", Answer::No);

@@ -348,6 +348,31 @@ TEST_F(InvoiceCard, ALineTakesItsDateAsTypedAndRefusesOneThatIsNone) {
     EXPECT_EQ(lines("Consultant, DatumConsult").last(), "Consult|2025-02-14");
 }
 
+TEST_F(InvoiceCard, AnnulerenAndEscapeDropALineWhoseDateIsNoneAtOnce) {
+    const std::vector<Work> opens{[](Window card) { card.clickRow("MSHFlexGrid1", 0); },
+                                  [&](Window card) { startLine(ui, card, "BOEK"); }};
+    const std::vector<Work> cancels{[](Window card) { card.click("CmdCancelRow"); },
+                                    [](Window card) { card.press(Qt::Key_Escape); }};
+    for (const Work& open : opens) {
+        for (const Work& cancel : cancels) {
+            onInvoice(proposal(), [&](Window card) {
+                open(card);
+                card.clickInto("DTPicker1");
+                card.type("99-99-9999");
+                cancel(card);
+                EXPECT_FALSE(card.isVisible("picDetailregel"));
+                // The card's own Annuleren, with the editor open and its date half typed.
+                open(card);
+                card.clickInto("DTPicker1");
+                card.type("20-11-");
+                card.click("cmdCancel");
+                EXPECT_FALSE(card.isOpen());
+            });
+        }
+    }
+    EXPECT_THAT(lines("Productcode, DatumConsult"), testing::Each("CONSULT|2025-03-10"));
+}
+
 TEST_F(InvoiceCard, TheBillingListsNameTheCardsAsFirstNameAndInfix) {
     const QString own = QString::number(client), other = QString::number(payer);
     const std::vector<std::pair<QString, QStringList>> lists{

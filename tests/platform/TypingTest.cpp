@@ -169,6 +169,54 @@ TEST_F(Typing, ADateThatTheWindowAnswersWithAnotherIsRefusedAndNoButtonActsOnIt)
     EXPECT_THAT(events, ElementsAre("date 2024-12-31", "ok 2025-01-01"));
 }
 
+TEST_F(Typing, CancellingDropsTextThatIsNoValueWithoutAWordWhileOkStillRefusesIt) {
+    auto* amount = new NumberBox("amount");
+    QPushButton* cancel = button("cancel", "Annuleren");
+    QPushButton* cancelLine = button("cancelLine", "Annuleren");  // a second one, as a line editor has
+    for (QWidget* control : QWidgetList{amount, cancel, cancelLine}) dialog.layout()->addWidget(control);
+    dialog.setCancelButton(cancel);
+    cancels(cancelLine);
+    amount->setValue(5);
+    // Each way out reads the boxes, as a window may do when it closes.
+    const auto read = [this, amount](const QString& way) {
+        events << way + " " + date->value().toString(Qt::ISODate) + " " + time->value().toString("HH:mm") + " " +
+                      amount->value().toString();
+    };
+    onClick(cancel, &dialog, [=] { read("Escape"); });
+    onClick(cancelLine, &dialog, [=] { read("cancelLine"); });
+    on(&dialog, &Form::unloaded, &dialog, [=] { read("close box"); });
+
+    const std::vector<std::pair<QString, QString>> typed{{"date", "20-11-"}, {"time", "25:99"}, {"amount", "-"}};
+    const std::vector<std::function<void()>> ways{
+        [this] { window.click("cancelLine"); },
+        [this] { window.press(Qt::Key_Escape); },
+        [this] {
+            window.close();
+            dialog.show();
+        },
+    };
+    for (const auto& cancelling : ways) {
+        for (const auto& [box, keys] : typed) {
+            window.type(box, keys);
+            const QString held = box == "date" ? "10-03-2025" : box == "time" ? "14:30" : "5";
+            cancelling();
+            EXPECT_EQ(window.text(box), held);
+        }
+    }
+    EXPECT_EQ(events.size(), 9);
+    for (const QString& event : std::as_const(events)) EXPECT_TRUE(event.endsWith(" 2025-03-10 14:30 5")) << event;
+
+    events.clear();
+    for (const auto& [box, keys] : {typed[0], typed[1]}) {
+        ui.expectMessage("'" + keys + "' is geen geldige");
+        window.clickInto(box);
+        window.type(keys);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(Typing, TheArrowsStepThePartOfTheDateOrTimeThatTheCursorStandsIn) {
     window.clickInto("date", 0.05);
     window.press(Qt::Key_Up);

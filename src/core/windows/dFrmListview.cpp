@@ -28,6 +28,7 @@ dFrmListview::dFrmListview(QWidget* parent, Setup setup)
     DTPicker1->setVisible(setup.referenceDate.isValid());
     for (QPushButton* extra : CmdButton) extra->hide();
     setDefaultButton(OKButton);
+    cancels(CancelButton);
     if (setup.escapeCancels) setCancelButton(CancelButton);
     setMinimumSize(731, 360);
     setPreferredSize(std::max(ListView1->sizeHint().width() + 30, 760), 520);

@@ -59,6 +59,8 @@ void CourseDetail::layOut() {
                    {"Filiaal", row({branch_, CmdShowPraktijk})}}),
              2),
     });
+    QPushButton* discard = command(1, "&Annuleren", "Afsluiten zonder bewaren", &CourseDetail::cancel);
+    cancels(discard);
     setLayout(column({
         fields,
         grow(SSTab1),
@@ -66,8 +68,7 @@ void CourseDetail::layOut() {
               row({command(3, "Incidenteel Factureren", "Aanmaken eenmalige factuur ", &CourseDetail::invoiceTicked),
                    command(4, "@ Mail ", "Alle cliënten e-mailen", &CourseDetail::mailParticipants), stretch(),
                    command(2, "Op&slaan", "Tussentijds bewaren", saveAndStay),
-                   command(0, "Opslaan && sluiten", "Bewaren en afsluiten", &CourseDetail::saveAndClose),
-                   command(1, "&Annuleren", "Afsluiten zonder bewaren", &CourseDetail::cancel)})),
+                   command(0, "Opslaan && sluiten", "Bewaren en afsluiten", &CourseDetail::saveAndClose), discard})),
     }));
     fields->insertSpacing(1, 14);
     setFocusProxy(name_);

@@ -51,6 +51,7 @@ QLayout* FrmProject::buttonsLayout() {
         save();
         accept();
     });
+    cancels(cmdCancel);
     onClick(cmdCancel, this, [this] { showCard(position_); });
     on(navigation_, &NavigationBar::moved, this, &FrmProject::move);
     return row({navigation_, CmdAdd, cmdUpdate, CmdCopy, stretch(), CmdOk, cmdCancel});

@@ -19,6 +19,7 @@ LineEditor::LineEditor(RowSet products, QString priceColumn)
     : products_(std::move(products)), priceColumn_(std::move(priceColumn)) {
     setObjectName("picDetailregel");
     hide();
+    cancels(CmdCancelRow);
 
     // Asking for the list is neither entering nor leaving the code box, where leaving may look the code up.
     CmdShowListview->setFocusPolicy(Qt::NoFocus);

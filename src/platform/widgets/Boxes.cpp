@@ -42,10 +42,20 @@ NumberBox::NumberBox(const QString& name, NumberFormat format) : format_(format)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, [this] {
         exact_.reset();
+        // Text that code puts in leaves the box unmodified.
+        if (!isModified()) {
+            held_ = text();
+            heldExact_.reset();
+        }
         updateGeometry();
     });
     // This one comes first, and whoever listens to it must read the typed number.
     connect(this, &QLineEdit::textEdited, this, [this] { exact_.reset(); });
+    onCancel(this, [this] {
+        if (text() == held_ || text().trimmed().isEmpty() || typedValue()) return;
+        setText(held_);
+        exact_ = heldExact_;
+    });
 }
 
 QSize NumberBox::minimumSizeHint() const {
@@ -62,6 +72,7 @@ QSize NumberBox::minimumSizeHint() const {
 void NumberBox::setValue(const Value& value) {
     setText(value.isNull() ? QString() : formatNumber(value.toDecimal(), format_));
     if (!value.isNull()) exact_ = value.toDecimal();
+    heldExact_ = exact_;
 }
 
 std::optional<Decimal> NumberBox::typedValue() const {
@@ -118,6 +129,7 @@ MomentBox::MomentBox(const QString& name, QString sample, QString characters)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     selectOnFocus(this);
     onLeave(this, [this] { takeTyped(false); });
+    onCancel(this, [this] { dropTyped(); });
 }
 
 QSize MomentBox::sizeHint() const {
@@ -156,6 +168,11 @@ bool MomentBox::takeTyped(bool throwing) {
     justRefused_ = true;
     QTimer::singleShot(0, this, [this] { justRefused_ = false; });
     return false;
+}
+
+void MomentBox::dropTyped() {
+    justRefused_ = false;
+    if (text() != heldText() && refusal(text().trimmed())) showHeld();
 }
 
 void MomentBox::step(int steps) {
@@ -236,15 +253,22 @@ void DateBox::setCalendarPopup(bool offered) {
     updateGeometry();
 }
 
+std::optional<QString> DateBox::refusal(const QString& typed) const {
+    if (typed.isEmpty()) return std::nullopt;
+    const QDate date = parseTypedDate(typed);
+    if (!date.isValid()) return "'" + typed + "' is geen geldige datum";
+    if (date.year() < FirstYear || date.year() > LastYear)
+        return QString("Geef een datum in de jaren %1 tot en met %2").arg(FirstYear).arg(LastYear);
+    return std::nullopt;
+}
+
 std::optional<QString> DateBox::take(const QString& typed) {
+    if (auto refused = refusal(typed)) return refused;
     if (typed.isEmpty()) {
         if (emptyAllowed_) pick(QDate());  // else the former date simply comes back
         return std::nullopt;
     }
     const QDate date = parseTypedDate(typed);
-    if (!date.isValid()) return "'" + typed + "' is geen geldige datum";
-    if (date.year() < FirstYear || date.year() > LastYear)
-        return QString("Geef een datum in de jaren %1 tot en met %2").arg(FirstYear).arg(LastYear);
     pick(date);
     // A window that answers the date with another one, such as the first day after a closed period, refuses it.
     if (held_ != date) return QString();
@@ -303,10 +327,15 @@ QTime TimeBox::value() {
     return held_;
 }
 
+std::optional<QString> TimeBox::refusal(const QString& typed) const {
+    if (typed.isEmpty() || parseTypedTime(typed).isValid()) return std::nullopt;
+    return "'" + typed + "' is geen geldige tijd";
+}
+
 std::optional<QString> TimeBox::take(const QString& typed) {
+    if (auto refused = refusal(typed)) return refused;
     if (typed.isEmpty()) return std::nullopt;
     const QTime time = parseTypedTime(typed);
-    if (!time.isValid()) return "'" + typed + "' is geen geldige tijd";
     const bool changed = time != held_;
     hold(time);
     if (changed) emit edited(time);

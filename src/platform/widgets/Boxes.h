@@ -18,7 +18,8 @@ QChar NumericKeyFilter(QChar typed);
 /// For the day, month and year boxes of a date: digits pass, a separator or Enter gives '\r' (on to the next box).
 QChar DateKeyFilter(QChar typed);
 
-/// A right-aligned number. A value set from code stays exact, however it is shown, until the user types.
+/// A right-aligned number. A value set from code stays exact, however it is shown, until the user types. When its
+/// window cancels, typed text that is no number gives way to what code showed last.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ protected:
 private:
     NumberFormat format_;
     std::optional<Decimal> exact_;
+    QString held_;  ///< what code showed last
+    std::optional<Decimal> heldExact_;
 };
 
 /// Several lines of text, which go in and out with CR LF. Tab moves on.
@@ -63,8 +66,9 @@ private:
 
 /// A date or a time, typed as free text the way a user writes it, and read when the box is left, when Enter is pressed
 /// or when its value is asked for. Text that is no such value brings back the former value whole, with a message, and
-/// the focus stays in the box. The arrow keys step the part of the value that the cursor stands in. The whole text is
-/// selected whenever the box gets the focus, and by a click into a whole value, so that typing replaces it.
+/// the focus stays in the box; when its window cancels instead, the former value comes back without a word. The arrow
+/// keys step the part of the value that the cursor stands in. The whole text is selected whenever the box gets the
+/// focus, and by a click into a whole value, so that typing replaces it.
 class MomentBox : public QLineEdit {
     Q_OBJECT
 
@@ -78,6 +82,8 @@ protected:
 
     /// The text of the value held; empty when it is empty.
     virtual QString heldText() const = 0;
+    /// Why typed text is no value; nothing when it is one, or empty.
+    virtual std::optional<QString> refusal(const QString& typed) const = 0;
     /// Takes typed text as the value and reports the change, giving nothing; or keeps the value and gives the
     /// complaint. That is empty when the window has refused the value, put another in its place and said why.
     virtual std::optional<QString> take(const QString& typed) = 0;
@@ -95,6 +101,7 @@ protected:
 
 private:
     void step(int steps);
+    void dropTyped();
 
     QString sample_;
     QString characters_;
@@ -127,6 +134,7 @@ signals:
 
 protected:
     QString heldText() const override;
+    std::optional<QString> refusal(const QString& typed) const override;
     std::optional<QString> take(const QString& typed) override;
     void stepPart(int part, int steps) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -158,6 +166,7 @@ signals:
 
 protected:
     QString heldText() const override;
+    std::optional<QString> refusal(const QString& typed) const override;
     std::optional<QString> take(const QString& typed) override;
     void stepPart(int part, int steps) override;
 

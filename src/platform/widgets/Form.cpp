@@ -13,7 +13,7 @@
 namespace bx {
 namespace {
 
-enum class Moment { Enter, Leave };
+enum class Moment { Enter, Leave, Cancel };
 
 /// Hangs on the box as a child object, so that a panel can set rules before it is part of a window.
 struct BoxRule : QObject {
@@ -31,6 +31,12 @@ void runRules(QWidget* box, Moment moment) {
         const auto* rule = dynamic_cast<BoxRule*>(child);
         if (rule && rule->moment == moment) guarded(box, rule->rule, rule->trap);
     }
+}
+
+constexpr const char* Cancels = "bxCancels";
+
+bool isCancelling(const QWidget* control) {
+    return control && control->property(Cancels).toBool();
 }
 
 bool isUsable(const QAbstractButton* button) {
@@ -128,6 +134,7 @@ void Form::done(int result) {
 
 bool Form::finish(int result, CloseReason reason) {
     if (closing_) return true;
+    if (result == Rejected) dropTyping();
     const bool wasOpen = open_;
     bool allowed = false;
     guarded(this, [&] { allowed = Form_QueryUnload(reason); });
@@ -161,8 +168,17 @@ void Form::setDefaultButton(QPushButton* button) {
     if (button) button->setDefault(true);
 }
 
+void Form::setCancelButton(QAbstractButton* button) {
+    cancelButton_ = button;
+    if (button) cancels(button);
+}
+
 bool Form::leaveBoxFor(QAbstractButton* button) {
-    if (button == cancelButton_ || currentBox_ == button) return true;
+    if (isCancelling(button)) {
+        dropTyping();
+        return true;
+    }
+    if (currentBox_ == button) return true;
     const QPointer<QWidget> box = currentBox_;
     const QScopedValueRollback leaving(returned_, false);
     button->setFocus();
@@ -180,9 +196,15 @@ void Form::returnTo(QWidget* box) {
 void Form::followFocus(QWidget* control) {
     if (!control || of(control) != this) return;
     control->installEventFilter(this);
-    if (!open_ || control == this || control == cancelButton_ || control == currentBox_) return;
+    if (!open_ || control == this || isCancelling(control) || control == currentBox_) return;
     runRules(std::exchange(currentBox_, control), Moment::Leave);
     if (currentBox_ == control) runRules(control, Moment::Enter);
+}
+
+void Form::dropTyping() {
+    runRules(currentBox_, Moment::Cancel);
+    // An inactive window is not told of focus changes.
+    if (focusWidget() != currentBox_) runRules(focusWidget(), Moment::Cancel);
 }
 
 void Form::setPreferredSize(int width, int height, Widening widening) {
@@ -299,7 +321,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
             focusNextChild();
         }
     } else if (event->key() == Qt::Key_Escape) {
-        if (isUsable(cancelButton_)) cancelButton_->click();
+        if (isUsable(cancelButton_)) cancelButton_->click();  // which drops the typing first
     } else {
         event->ignore();
     }
@@ -316,6 +338,14 @@ void moveOn(QWidget* box) {
 
 void onEnter(QWidget* box, std::function<void()> rule) {
     new BoxRule(box, Moment::Enter, std::move(rule));
+}
+
+void onCancel(QWidget* box, std::function<void()> rule) {
+    new BoxRule(box, Moment::Cancel, std::move(rule));
+}
+
+void cancels(QAbstractButton* button) {
+    button->setProperty(Cancels, true);
 }
 
 }  // namespace bx

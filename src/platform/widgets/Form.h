@@ -21,6 +21,10 @@ enum class Widening { ForLists, None };
 /// accept(), reject() and unload() close it for the program; the close box closes it for the user. Enter presses the
 /// focused or else the default button, and otherwise moves on like Tab. Escape presses the cancel button, if any.
 ///
+/// Nothing that is being cancelled holds the cancelling up: before a button that cancels (see cancels()) acts, and on
+/// Escape, the close box or any other way out without OK, text that is no value in the box being typed in is dropped
+/// without a word, and the box shows its value again (see onCancel()). Every other button still refuses it.
+///
 /// deleteLater() waits while a dialog of the window's own runs (see execDialog()): that dialog lives on the stack of a
 /// handler, and would otherwise go with its parent first and be deleted a second time when the handler returns.
 class Form : public QDialog {
@@ -41,10 +45,11 @@ public:
     bool isBlocking() const { return blocking_; }
 
     void setDefaultButton(QPushButton* button);
-    /// Going to this button is not leaving a box, so bad input never stands in the way of cancelling.
-    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    /// The button that Escape presses; it cancels (see cancels()).
+    void setCancelButton(QAbstractButton* button);
     /// Runs the leave rule of the box that has the focus, because `button` is about to act. False when the rule took
-    /// the focus back to the box: the button then does not act.
+    /// the focus back to the box: the button then does not act. For a button that cancels, drops the box's text that
+    /// is no value instead, and gives true.
     bool leaveBoxFor(QAbstractButton* button);
     /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
     void returnTo(QWidget* box);
@@ -89,6 +94,7 @@ private:
     bool finish(int result, CloseReason reason);
     bool previewKey(const QKeyEvent& key);
     void followFocus(QWidget* control);
+    void dropTyping();
 
     QPointer<QPushButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
@@ -114,6 +120,13 @@ int execDialog(QDialog& dialog);
 void onLeave(QWidget* box, std::function<void()> rule, const Trap& trap = {});
 /// A guarded rule for when the focus arrives in the box from another control of its window.
 void onEnter(QWidget* box, std::function<void()> rule);
+/// A rule for when the window cancels while the focus is in the box: it drops what the box holds that is no value,
+/// without a word.
+void onCancel(QWidget* box, std::function<void()> rule);
+
+/// Marks a button that cancels, such as Annuleren or Stoppen; a window may have several. Going to it is not leaving a
+/// box, so no leave rule runs, and before it acts the box being typed in drops its text that is no value.
+void cancels(QAbstractButton* button);
 
 /// Takes the focus from the box to the next control, as Tab does.
 void moveOn(QWidget* box);

@@ -28,6 +28,7 @@ std::optional<DateRange> SelectPlanningPeriod(QWidget* parent, DateRange proposa
     DateBox* first = dialog.addDate("Datum vanaf", proposal.first);
     DateBox* last = dialog.addDate("Datum t/m", proposal.last);
     dialog.setDefaultButton(dialog.CmdAction(1));
+    cancels(dialog.CmdAction(0));
     if (dialog.ask(0) == 0) return std::nullopt;
     return DateRange{first->value(), last->value()};
 }
