@@ -182,7 +182,8 @@ void MdiDesktop::stepAsideFor(const QMdiSubWindow& frame) {
     const QRect shown =
         QRect(frame.mapToGlobal(QPoint()), frame.size()) & QRect(desktop.mapToGlobal(QPoint()), desktop.size());
     for (Form* form : std::as_const(forms_)) {
-        if (form->isWindow() && form->isVisible() && !form->isModal() && form->frameGeometry().intersects(shown)) {
+        const bool covers = form->isVisible() && !form->isMinimized() && form->frameGeometry().intersects(shown);
+        if (form->isWindow() && !form->isModal() && covers) {
             // Shown again, it would be placed anew.
             form->setAttribute(Qt::WA_Moved);
             form->hide();
