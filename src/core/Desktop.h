@@ -51,6 +51,8 @@ public:
 
     /// Shows a new window and takes it over; for windows of which several may be open.
     virtual void adopt(Form* form, Placement placement) = 0;
+    /// Where the user sees the window and types into it. Separate windows that lie over one on the desktop step aside,
+    /// as they are, until the user goes back to them.
     virtual void bringToFront(Form* form) = 0;
 
     /// Closes these work windows to make room for another; they do not rebuild the desktop. False when one refused.

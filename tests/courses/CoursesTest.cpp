@@ -3,6 +3,9 @@
 #include "support/Invoicing.h"
 #include "support/Steps.h"
 
+#include <QMdiSubWindow>
+#include <QTest>
+
 namespace bx::test {
 namespace {
 
@@ -451,6 +454,60 @@ TEST_F(Courses, TheOverviewLeadsToThePlanningExportAndTheCourseReports) {
 
     window.click("CmdButtonKop_4");
     EXPECT_TRUE(holds(ui.window("FrmPrinten").rows("MSHFlexGrid1").join('\n'), {"Deelnemers", "Planning"}));
+}
+
+TEST_F(Courses, AWindowOpenedOnTheDesktopComesInFrontAndTheCourseWindowWaitsAsTheUserLeftIt) {
+    course("Yoga", InvoiceMethod::Once);
+    const Window course = openFirstCourse();
+    course.type("TxtFields_3", "Ochtend");  // not saved
+    FrmMDI& mdi = desktop().window();
+    const Window main(&mdi);
+    QMenu* windowMenu = mdi.action("MnuWindow")->menu();
+    const auto fromWindowMenu = [&] {
+        emit windowMenu->aboutToShow();
+        for (QAction* item : windowMenu->actions()) {
+            if (item->text().endsWith(course.caption())) item->trigger();
+        }
+        settle();
+    };
+    struct Case {
+        QString window;
+        std::function<void()> open;
+        int tab;
+        QString box, typed;
+        std::function<void()> back;
+    };
+    const std::vector<Case> cases = {
+        {"FrmStamDefaults", [&] { main.trigger("moStandaards"); }, 2, "DTPicker1", "9:05",
+         [&] { main.press(Qt::Key_F6); }},
+        // The toolbar takes no focus, so its click leaves the keyboard where it was.
+        {"frmStamgegevensX", [&] { QTest::mouseClick(mdi.CmdToolbar(4), Qt::LeftButton); }, -1, "Txt_1", "12345",
+         fromWindowMenu},
+    };
+    for (const Case& opening : cases) {
+        SCOPED_TRACE(opening.window.toStdString());
+        ASSERT_EQ(QApplication::activeWindow(), course.widget());
+        opening.open();
+        settle();
+        const Window opened = ui.window(opening.window);
+        EXPECT_FALSE(course.isOpen());
+        EXPECT_EQ(QApplication::activeWindow(), &mdi);
+        EXPECT_EQ(mdi.area->activeSubWindow()->widget(), opened.widget());
+        EXPECT_TRUE(opened.widget()->isAncestorOf(QApplication::focusWidget()));
+
+        if (opening.tab >= 0) showTab(opened, opening.tab);
+        opened.clickInto(opening.box, 0.01);
+        typeOnKeyboard(opening.typed);
+        EXPECT_EQ(opened.text(opening.box), opening.typed);
+
+        opening.back();
+        EXPECT_TRUE(course.isOpen());
+        EXPECT_EQ(QApplication::activeWindow(), course.widget());
+        EXPECT_EQ(course.text("TxtFields_2"), "Yoga");
+        EXPECT_EQ(course.text("TxtFields_3"), "Ochtend");
+    }
+    EXPECT_THAT(rows("SELECT prDescription, prDescriptionLong FROM Tbl_ProjectCourse"), ElementsAre("Yoga|"));
+    ui.window("frmStamgegevensX").click("cmdCancel");
 }
 
 TEST_F(Courses, ThePanelEnrolsDeactivatesAndRemoves) {

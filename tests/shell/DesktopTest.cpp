@@ -150,6 +150,32 @@ TEST_F(CardDesktop, AWindowThatOpensBelowTheToolbarStaysBelowItAndShrinksWhereTh
     wizard.press(Qt::Key_Escape);
 }
 
+TEST_F(CardDesktop, ASeparateWindowStepsAsideForADesktopWindowThatItCoversAndComesBackAsItWas) {
+    const Window main = logIn();
+    main.press(Qt::Key_I, Qt::ControlModifier);
+    const Window purchase = ui.window("FrmInkoop");
+    purchase.type("TxtFields_7", "F-881");
+    main.press(Qt::Key_P, Qt::ControlModifier);
+    const Window reports = ui.window("FrmPrinten");
+    const QWidget& card = *ui.window("frmAdres").widget()->parentWidget();
+    reports.widget()->move(card.mapToGlobal(QPoint(0, card.height() + 40)));
+
+    main.press(Qt::Key_F2);
+    EXPECT_FALSE(purchase.isOpen());
+    EXPECT_TRUE(reports.isOpen()) << "it lies below the card";
+    main.press(Qt::Key_F4);
+    const Window runs = ui.window("FrmGenereren");
+    EXPECT_FALSE(reports.isOpen());
+    EXPECT_EQ(QApplication::activeWindow(), main.widget());
+    EXPECT_EQ(desktop().window().area->activeSubWindow()->widget(), runs.widget());
+    EXPECT_TRUE(runs.widget()->isAncestorOf(QApplication::focusWidget()));
+
+    main.press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(purchase.isOpen());
+    EXPECT_EQ(QApplication::activeWindow(), purchase.widget());
+    EXPECT_EQ(purchase.text("TxtFields_7"), "F-881");
+}
+
 TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
     const QSize card(780, 380);
     EXPECT_EQ(panelPlace(PanelKind::Invoices, {1366, 600}, card), QRect(10, 400, 780, 190));

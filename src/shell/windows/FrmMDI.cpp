@@ -3,7 +3,6 @@
 #include "core/Identity.h"
 #include "shell/windows/StatusBar.h"
 
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -15,8 +14,6 @@ FrmMDI::FrmMDI() {
     setWindowTitle(ProgramTitle);
     for (const MenuEntry& entry : menuTree()) addMenu(menuBar()->addMenu(entry.caption), entry, entry.hidden);
     action("moLock")->setShortcutContext(Qt::ApplicationShortcut);  // also from a window that floats above this one
-    QMenu* windows = action("MnuWindow")->menu();
-    on(windows, &QMenu::aboutToShow, this, [this, windows] { listWindows(windows); });
     addToolbars();
     setStatusBar(new StatusBar);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -94,17 +91,6 @@ void FrmMDI::addToolbars() {
     QVBoxLayout* content = column({PicToolbar, PictoolbarScreens, grow(area)});
     content->setSpacing(0);
     setCentralWidget(panel("PicMain", content));
-}
-
-void FrmMDI::listWindows(QMenu* menu) {
-    menu->clear();
-    for (QMdiSubWindow* child : area->subWindowList()) {
-        const QString caption = literal(child->windowTitle().trimmed());
-        QAction* item = menu->addAction(QString("&%1 %2").arg(menu->actions().size() + 1).arg(caption));
-        item->setCheckable(true);
-        item->setChecked(child == area->currentSubWindow());
-        on(item, &QAction::triggered, child, [this, child] { area->setActiveSubWindow(child); });
-    }
 }
 
 void FrmMDI::bind(const QString& command, std::function<void()> work) {

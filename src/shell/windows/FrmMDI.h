@@ -37,7 +37,6 @@ protected:
 private:
     void addMenu(QMenu* menu, const MenuEntry& entry, bool hidden);
     void addToolbars();
-    void listWindows(QMenu* menu);
     void updateEnabled();
 
     QHash<QString, QAction*> actions_;

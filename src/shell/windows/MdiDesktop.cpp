@@ -83,6 +83,8 @@ MdiDesktop::MdiDesktop(Context& context) : context_(context) {
     }
     markFilter(AddressFilter::Current);
     bindOwnCommands();
+    QMenu* windows = window_.action("MnuWindow")->menu();
+    on(windows, &QMenu::aboutToShow, this, [this, windows] { listWindows(*windows); });
 
     Timer1.setSingleShot(true);
     on(&Timer1, &QTimer::timeout, &window_, [this] { Timer1_Timer(); });
@@ -154,13 +156,55 @@ QPoint MdiDesktop::belowToolbar() const {
 }
 
 void MdiDesktop::bringToFront(Form* form) {
-    if (QMdiSubWindow* frame = frameOf(form)) {
-        if (frame->isMinimized()) frame->showNormal();
-        window_.area->setActiveSubWindow(frame);
-        if (QWidget* control = form->focusWidget()) control->setFocus();
-    } else {
+    QMdiSubWindow* frame = frameOf(form);
+    if (!frame) {
+        // One that has stepped aside comes back as the user left it.
+        form->show();
         form->raise();
         form->activateWindow();
+        return;
+    }
+    stepAsideFor(*frame);
+    // Also from a separate window that has the keyboard, which it keeps without a window manager.
+    window_.activateWindow();
+    raiseOnDesktop(form);
+}
+
+void MdiDesktop::raiseOnDesktop(Form* form) {
+    QMdiSubWindow* frame = frameOf(form);
+    if (frame->isMinimized()) frame->showNormal();
+    window_.area->setActiveSubWindow(frame);
+    if (QWidget* control = form->focusWidget()) control->setFocus();
+}
+
+void MdiDesktop::stepAsideFor(const QMdiSubWindow& frame) {
+    const QWidget& desktop = *window_.area->viewport();
+    const QRect shown =
+        QRect(frame.mapToGlobal(QPoint()), frame.size()) & QRect(desktop.mapToGlobal(QPoint()), desktop.size());
+    for (Form* form : std::as_const(forms_)) {
+        const bool covers = form->isVisible() && !form->isMinimized() && form->frameGeometry().intersects(shown);
+        if (form->isWindow() && !form->isModal() && covers) {
+            // Shown again, it would be placed anew.
+            form->setAttribute(Qt::WA_Moved);
+            form->hide();
+        }
+    }
+}
+
+void MdiDesktop::listWindows(QMenu& menu) {
+    menu.clear();
+    QList<Form*> listed;
+    for (const QMdiSubWindow* child : window_.area->subWindowList()) listed << qobject_cast<Form*>(child->widget());
+    // Also those that have stepped aside.
+    for (Form* form : std::as_const(forms_)) {
+        if (form->isWindow() && !form->isModal()) listed << form;
+    }
+    for (Form* form : std::as_const(listed)) {
+        const QString caption = literal(form->windowTitle().trimmed());
+        QAction* item = menu.addAction(QString("&%1 %2").arg(menu.actions().size() + 1).arg(caption));
+        item->setCheckable(true);
+        item->setChecked(frameOf(form) && frameOf(form) == window_.area->currentSubWindow());
+        on(item, &QAction::triggered, form, [this, form] { bringToFront(form); });
     }
 }
 
@@ -210,7 +254,10 @@ void MdiDesktop::bindOwnCommands() {
     bind("MoPatientKrt", [this] { backToDesktop(); });
     bind("moStandaardSchermen", [this] { storePanelLayout(); });
     for (const AddressFilter filter : {AddressFilter::Current, AddressFilter::All, AddressFilter::Old}) {
-        bind(element("moAdressSel", static_cast<int>(filter)), [this, filter] { setAddressFilter(filter); });
+        bind(element("moAdressSel", static_cast<int>(filter)), [this, filter] {
+            setAddressFilter(filter);
+            bringToFront(card_);
+        });
     }
     for (const PanelSetting& panel : PanelSettings) {
         bind(element("moView", static_cast<int>(panel.kind)), [this, kind = panel.kind] { togglePanel(kind); });
@@ -233,7 +280,7 @@ void MdiDesktop::ArrangeDesktop() {
     for (const auto& [kind, key, fallback] : PanelSettings) {
         if (context_.ReadIniNumber("Screens", key, fallback) == 1) openPanel(kind);
     }
-    bringToFront(card_);
+    raiseOnDesktop(card_);
 
     const QString caption = context_.projectNoun() + "en, cursussen en abonnementen";
     window_.CmdToolbar(static_cast<int>(PanelKind::Projects))->setToolTip("Open/sluit overzichtscherm " + caption);
@@ -252,11 +299,15 @@ void MdiDesktop::returnToDesktop() {
 
 void MdiDesktop::backToDesktop() {
     using enum WorkWindow;
-    if (unloadWindows({Genereren, Stamgegevens, FinBoeking, StamDefaults})) returnToDesktop();
+    if (!unloadWindows({Genereren, Stamgegevens, FinBoeking, StamDefaults})) return;
+    returnToDesktop();
+    bringToFront(card_);
 }
 
 void MdiDesktop::showRelation(RelationNr relation) {
-    openCard().showRelation(relation);
+    AddressCard& card = openCard();
+    bringToFront(&card);
+    card.showRelation(relation);
 }
 
 void MdiDesktop::pageAddressCard(bool forward) {
@@ -289,7 +340,7 @@ void MdiDesktop::openPanel(PanelKind kind) {
         panel->refresh();
     }
     putAt(*window_.area, panels_.at(kind), panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
-    bringToFront(panels_.at(kind));
+    raiseOnDesktop(panels_.at(kind));
 }
 
 void MdiDesktop::togglePanel(PanelKind kind) {
@@ -303,6 +354,7 @@ void MdiDesktop::togglePanel(PanelKind kind) {
         if (other != panels_.end()) other->second->unload();
     }
     openPanel(kind);
+    bringToFront(panels_.at(kind));
 }
 
 void MdiDesktop::storePanelLayout() {

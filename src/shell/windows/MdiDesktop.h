@@ -54,6 +54,12 @@ protected:
 
 private:
     void bindOwnCommands();
+    /// Above the other windows of the desktop, without taking the keyboard from a separate window that has it.
+    void raiseOnDesktop(Form* form);
+    /// Hides the separate windows that lie over the frame: a window manager keeps them above the main window. Each
+    /// stays as it is, and comes back when the user goes to it.
+    void stepAsideFor(const QMdiSubWindow& frame);
+    void listWindows(QMenu& menu);
     bool unloadWindow(WorkWindow which);
     void forget(Form* form);
     AddressCard& openCard();
