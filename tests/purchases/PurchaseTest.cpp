@@ -39,6 +39,12 @@ protected:
         card.type("txtDetFields_2", price);
     }
 
+    /// As the mouse does it: the box that has the focus is left as the button goes down.
+    void clickWithMouse(const Window& card, const QString& button) {
+        QTest::mouseClick(card.find<QPushButton>(button), Qt::LeftButton);
+        settle();
+    }
+
     Window openList() {
         main.press(Qt::Key_J, Qt::ControlModifier);
         return ui.window("frmInkoopKop");
@@ -134,6 +140,56 @@ TEST_F(Purchases, TheDateIsShownWholeInANarrowWindow) {
     EXPECT_GT(date->width(), date->fontMetrics().horizontalAdvance("10-03-2025") + 8);
 }
 
+TEST_F(Purchases, TheDateIsTakenAsTypedWithDashesSlashesOrNoSeparatorsAndStoredAsADate) {
+    main = logIn();
+    for (const QString keys : {"20-11-2026", "20112026", "201126", "20/11/2026"}) {
+        SCOPED_TRACE(keys.toStdString());
+        main.press(Qt::Key_I, Qt::ControlModifier);
+        const Window card = ui.window("FrmInkoop");
+        chooseCreditor(card);
+        card.press(Qt::Key_Tab);
+        ASSERT_EQ(card.focused(), "TxtFields_3");
+        card.type(keys);
+        card.click("Command1");
+        EXPECT_EQ(card.text("TxtFields_3"), "20-11-2026");
+        card.close();
+    }
+    EXPECT_THAT(rows("SELECT IKDatum, IKPeriode FROM Tbl_InkoopKop"), testing::Each(QString("2026-11-20|maart")));
+    EXPECT_EQ(count("Tbl_InkoopKop"), 4);
+}
+
+TEST_F(Purchases, ADateThatIsNoneOrOutOfRangeIsRefusedAndTheFormerOneComesBackWhole) {
+    const Window card = cardWithCreditor();
+    card.clickInto("TxtFields_3");
+    card.type("20-11-2026");
+    card.press(Qt::Key_Tab);
+    for (const auto& [keys, message] :
+         std::vector<std::pair<QString, QString>>{{"20-11-1899", "Geef een datum in de jaren 1900 tot en met 2099"},
+                                                  {"99-99-9999", "'99-99-9999' is geen geldige datum"}}) {
+        SCOPED_TRACE(keys.toStdString());
+        card.clickInto("TxtFields_3");
+        card.type(keys);
+        ui.expectPlainMessage(message);
+        clickWithMouse(card, "Command1");
+        EXPECT_EQ(card.text("TxtFields_3"), "20-11-2026");
+        EXPECT_EQ(card.focused(), "TxtFields_3");
+        EXPECT_EQ(count("Tbl_InkoopKop"), 0);
+    }
+    // Typing on after the message replaces the date that came back.
+    card.type("21-11-2026");
+    card.click("Command1");
+    EXPECT_THAT(rows("SELECT IKDatum FROM Tbl_InkoopKop"), ElementsAre("2026-11-21"));
+}
+
+TEST_F(Purchases, AClickIntoTheDateIsForTypingOverIt) {
+    const Window card = cardWithCreditor();
+    card.type("TxtFields_7", "F-12");
+    card.clickInto("TxtFields_3", 0.8);
+    card.type("5-3-2025");
+    card.click("Command1");
+    EXPECT_THAT(rows("SELECT IKReferentie, IKDatum FROM Tbl_InkoopKop"), ElementsAre("F-12|2025-03-05"));
+}
+
 TEST_F(Purchases, ALineStoredAgainKeepsItsDecimalsAndAnAccountAndProjectNoLongerOffered) {
     const Window card = cardWithCreditor();
     card.pick("DataCombo2_1", Project);
@@ -199,7 +255,7 @@ TEST_F(Purchases, NoLineStartsBeforeTheHeaderIsStored) {
     chooseCreditor(card);
     card.type("TxtFields_3", "30-2-2025");
     ui.expectPlainMessage("'30-2-2025' is geen geldige datum");
-    card.click("CmdAddDetail_0");
+    clickWithMouse(card, "CmdAddDetail_0");
 
     card.type("TxtFields_3", "28-2-2025");
     failOn("INSERT ON Tbl_InkoopKop");

@@ -14,7 +14,8 @@ PurchaseHeaderPanel::PurchaseHeaderPanel(Context& context, const PurchaseHeader&
     project_->setKey(0);
     showCreditor(header.creditor);
     reference_->setText(header.reference);
-    date_->setText(formatDate(header.date));
+    date_->setValue(header.date);
+    date_->setCalendarPopup(false);  // the button beside it also sets the period
     period_->setText(header.period);
     branch_->setText(header.branch);
     setFocusProxy(hasCreditor() ? static_cast<QWidget*>(reference_) : CmdShowListFactAdres);
@@ -30,7 +31,7 @@ void PurchaseHeaderPanel::layOut() {
                           {"Adres", address_},
                           {"Plaats", place_}});
     QLayout* subject = form({{"Re&ferentie", reference_},
-                             {"Datum", row({grow(date_), CmdGetDate, Command1})},
+                             {"Datum", row({date_, CmdGetDate, Command1, stretch()})},
                              {"P&eriode", period_},
                              {"Praktijk", branch_}});
     QLayout* standing = form({{"Volgnummer", txtFactNr}, {"&Status", DataCombo0}, {"Pro&ject", project_}});
@@ -42,10 +43,11 @@ void PurchaseHeaderPanel::layOut() {
 }
 
 PurchaseHeader PurchaseHeaderPanel::header() {
-    const QDate date = parseDate(date_->text());
+    const QDate date = date_->value();
     if (!date.isValid()) {
+        // Only a purchase stored without a date shows none; the box takes no empty date.
         date_->setFocus(Qt::TabFocusReason);
-        throw InputError("'" + date_->text() + "' is geen geldige datum");
+        throw InputError("'' is geen geldige datum");
     }
     return {.status = status(),
             .creditor = {creditor_, name_->text(), address_->text(), place_->text()},
@@ -80,10 +82,10 @@ void PurchaseHeaderPanel::CmdShowListFactAdres_Click() {
 }
 
 void PurchaseHeaderPanel::CmdGetDate_Click() {
-    const QDate typed = parseDate(date_->text());
-    const auto date = pickDate(date_, typed.isValid() ? typed : context_.today());
+    const QDate shown = date_->value();
+    const auto date = pickDate(date_, shown.isValid() ? shown : context_.today());
     if (!date) return;
-    date_->setText(formatDate(*date));
+    date_->pick(*date);
     period_->setText(monthName(date->month()));
 }
 

@@ -39,7 +39,7 @@ private:
     QLineEdit* address_ = textBox("TxtFields_0", 150);
     QLineEdit* place_ = textBox("TxtFields_9", 150);
     QLineEdit* reference_ = textBox("TxtFields_7", 100);
-    QLineEdit* date_ = atLeast(textBox("TxtFields_3"), 11);
+    DateBox* date_ = new DateBox("TxtFields_3");
     QToolButton* CmdGetDate = iconButton("CmdGetDate", "calendar", "Kies de datum");
     QLineEdit* period_ = textBox("TxtFields_10", 100);
     QLineEdit* branch_ = textBox("TxtFields_5", 20);
