@@ -250,7 +250,7 @@ TEST_F(Booking, EscapeFromTheMemorialDateTakesTheDateThatItHolds) {
         dialog.clickInto("DTPicker1_0");
         dialog.type("20-11-");
         ui.expectPlainMessage("'20-11-' is geen geldige datum");
-        QTest::mouseClick(dialog.find<QPushButton>("CmdAction_0"), Qt::LeftButton);
+        dialog.clickWithMouse("CmdAction_0");
         dialog.type("20-11-");
         dialog.press(Qt::Key_Escape);
     });

@@ -39,12 +39,6 @@ protected:
         card.type("txtDetFields_2", price);
     }
 
-    /// As the mouse does it: the box that has the focus is left as the button goes down.
-    void clickWithMouse(const Window& card, const QString& button) {
-        QTest::mouseClick(card.find<QPushButton>(button), Qt::LeftButton);
-        settle();
-    }
-
     Window openList() {
         main.press(Qt::Key_J, Qt::ControlModifier);
         return ui.window("frmInkoopKop");
@@ -170,7 +164,7 @@ TEST_F(Purchases, ADateThatIsNoneOrOutOfRangeIsRefusedAndTheFormerOneComesBackWh
         card.clickInto("TxtFields_3");
         card.type(keys);
         ui.expectPlainMessage(message);
-        clickWithMouse(card, "Command1");
+        card.clickWithMouse("Command1");
         EXPECT_EQ(card.text("TxtFields_3"), "20-11-2026");
         EXPECT_EQ(card.focused(), "TxtFields_3");
         EXPECT_EQ(count("Tbl_InkoopKop"), 0);
@@ -255,7 +249,7 @@ TEST_F(Purchases, NoLineStartsBeforeTheHeaderIsStored) {
     chooseCreditor(card);
     card.type("TxtFields_3", "30-2-2025");
     ui.expectPlainMessage("'30-2-2025' is geen geldige datum");
-    clickWithMouse(card, "CmdAddDetail_0");
+    card.clickWithMouse("CmdAddDetail_0");
 
     card.type("TxtFields_3", "28-2-2025");
     failOn("INSERT ON Tbl_InkoopKop");

@@ -336,8 +336,7 @@ TEST_F(Catalogue, AnEndDateTypedBeforeTheStartIsPutRightBeforeAnythingIsPrinted)
         ui.expectMessage("Datum tot en met moet later zijn dan de datum vanaf");
         screen.clickInto("DTPicker1_1");
         screen.type(typed);
-        if (!typed.endsWith(u'\n')) QTest::mouseClick(screen.find<QPushButton>("CmdPrint"), Qt::LeftButton);
-        settle();
+        if (!typed.endsWith(u'\n')) screen.clickWithMouse("CmdPrint");
         EXPECT_EQ(screen.text("DTPicker1_1"), "19-03-2025");
         EXPECT_EQ(screen.focused(), "DTPicker1_1");
     }

@@ -196,13 +196,8 @@ TEST_F(CardDesktop, RestsWhileNobodyTouchesIt) {
 TEST_F(CardDesktop, HalfTypedTextSurvivesAClickElsewhereInItsWindow) {
     const Window card = openCard();
     card.click("cmdEdit");
-    auto* frame = qobject_cast<QMdiSubWindow*>(card.widget()->parentWidget());
-    ASSERT_TRUE(frame);
     const std::vector<std::pair<const char*, std::function<void()>>> clicks{
-        {"the title bar",
-         [&] {
-             QTest::mouseClick(frame, Qt::LeftButton, {}, {frame->width() / 2, 6});
-         }},
+        {"the title bar", [&] { card.clickTitleBar(); }},
         {"a label", [&] { card.clickInto("LblVoornaam", 0.1); }},
         {"an empty spot",
          [&] {
@@ -225,7 +220,7 @@ TEST_F(CardDesktop, HalfTypedTextSurvivesAClickElsewhereInItsWindow) {
     }
     // Once another control has had the keyboard, the box is typed over again.
     card.clickInto(Surname);
-    QTest::mouseClick(frame, Qt::LeftButton, {}, {frame->width() / 2, 6});
+    card.clickTitleBar();
     card.clickInto(FirstName);
     card.type("Karel");
     EXPECT_EQ(card.text(FirstName), "Karel");

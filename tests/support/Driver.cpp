@@ -149,6 +149,21 @@ void Window::click(const QString& name) const {
     finish();
 }
 
+void Window::clickWithMouse(const QString& name) const {
+    usable(name);
+    QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+    finish();
+}
+
+void Window::clickTitleBar() const {
+    activate();
+    auto* frame = qobject_cast<QMdiSubWindow*>(widget_->parentWidget());
+    if (!frame) fail(widget_->objectName() + " is no window inside the main window");
+    QTest::mouseClick(frame, Qt::LeftButton, {},
+                      {frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2});
+    finish();
+}
+
 void Window::setChecked(const QString& name, bool checked) const {
     if (isChecked(name) != checked) click(name);
 }

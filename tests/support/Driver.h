@@ -39,6 +39,11 @@ public:
 
     /// A button, check box or option.
     void click(const QString& name) const;
+    /// A button as the mouse clicks it: the box that has the focus is left as the button goes down, and a message that
+    /// this brings takes the release.
+    void clickWithMouse(const QString& name) const;
+    /// The title bar of a window inside the main window.
+    void clickTitleBar() const;
     void setChecked(const QString& name, bool checked) const;
     /// Replaces the text of a box, key by key; the focus stays in the box.
     void type(const QString& name, const QString& text) const;
