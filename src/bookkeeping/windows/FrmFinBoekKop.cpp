@@ -12,11 +12,11 @@ Columns gridColumns() {
             {"Filiaal", "Filiaal", 80},
             {.field = "Totaal", .caption = "Totaal", .width = 100, .format = NumberFormat::Fixed, .bold = true},
             {.field = "Opmerking", .caption = "Opmerking", .width = 200, .stretch = true},
-            {.field = "GBrek1", .caption = "GBrek1", .width = 120, .whole = true},
-            {.field = "GBrek2", .caption = "GBrek2", .width = 120, .whole = true},
-            {.field = "GBrekBTW1", .caption = "GBrekBTW1", .width = 110, .whole = true},
-            {.field = "GBrek3", .caption = "GBrek3", .width = 110, .whole = true},
-            {.field = "GBrekBTW2", .caption = "GBrekBTW2", .width = 110, .whole = true}};
+            {"GBrek1", "GBrek1", 120},
+            {"GBrek2", "GBrek2", 120},
+            {"GBrekBTW1", "GBrekBTW1", 110},
+            {"GBrek3", "GBrek3", 110},
+            {"GBrekBTW2", "GBrekBTW2", 110}};
 }
 
 /// "0400: -12,50"
