@@ -104,8 +104,8 @@ TEST_F(Courses, TheDetailWidensWhereItWouldCutTheNamesOfItsParticipants) {
     ASSERT_EQ(name, "Aarts-Vandersteenhoven, Anna-Maria Wilhelmina Johanna van den");
     EXPECT_GT(window.widget()->width(), designed);
     EXPECT_GT(list->columnWidth(1), list->fontMetrics().horizontalAdvance(name));
-    // With room enough, the empty end date need not give way.
-    EXPECT_EQ(list->columnWidth(3), 90);
+    // The empty end date keeps its designed 1,200 twips.
+    EXPECT_EQ(list->columnWidth(3), 80);
 }
 
 TEST_F(Courses, TheDetailWidensAlsoWhenItsNamesComeIntoViewLater) {

@@ -7,16 +7,16 @@ namespace {
 
 Columns gridColumns() {
     return {{.field = "Boekdatum", .caption = "Boekdatum", .width = 100, .right = true, .bold = true},
-            {"Boekstuk", "Boekstuk", 120},
-            {.field = "FactNr", .caption = "FactNr", .width = 80, .right = true},
+            {"Boekstuk", "Boekstuk", 67},
+            {.field = "FactNr", .caption = "FactNr", .width = 47, .right = true},
             {"Filiaal", "Filiaal", 80},
             {.field = "Totaal", .caption = "Totaal", .width = 100, .format = NumberFormat::Fixed, .bold = true},
             {.field = "Opmerking", .caption = "Opmerking", .width = 200, .stretch = true},
-            {"GBrek1", "GBrek1", 120},
-            {"GBrek2", "GBrek2", 120},
-            {"GBrekBTW1", "GBrekBTW1", 110},
-            {"GBrek3", "GBrek3", 110},
-            {"GBrekBTW2", "GBrekBTW2", 110}};
+            {"GBrek1", "GBrek1", 100},
+            {"GBrek2", "GBrek2", 100},
+            {"GBrekBTW1", "GBrekBTW1", 100},
+            {"GBrek3", "GBrek3", 100},
+            {"GBrekBTW2", "GBrekBTW2", 100}};
 }
 
 /// "0400: -12,50"
