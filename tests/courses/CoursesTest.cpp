@@ -107,8 +107,8 @@ TEST_F(Courses, TheDetailWidensWhereItWouldCutTheNamesOfItsParticipants) {
     ASSERT_EQ(name, "Aarts-Vandersteenhoven, Anna-Maria Wilhelmina Johanna van den");
     EXPECT_GT(window.widget()->width(), designed);
     EXPECT_GT(list->columnWidth(1), list->fontMetrics().horizontalAdvance(name));
-    // With room enough, the empty end date need not give way.
-    EXPECT_EQ(list->columnWidth(3), 90);
+    // The empty end date keeps its designed 1,200 twips.
+    EXPECT_EQ(list->columnWidth(3), 80);
 }
 
 TEST_F(Courses, TheDetailWidensAlsoWhenItsNamesComeIntoViewLater) {
@@ -147,52 +147,78 @@ TEST_F(Courses, TheDetailWidensAlsoWhenItsNamesComeIntoViewLater) {
     EXPECT_GT(pilates.widget()->width(), alsoDesigned);
 }
 
-TEST_F(Courses, ThePickListsOfCoursesAndRelationsShowTheirOwnColumnsAtLeastAsWideAsDesigned) {
-    db.execute("UPDATE Tbl_ProjectCourse SET prEinddatum = '2025-12-31' WHERE prID = ?",
+TEST_F(Courses, ThePickListsOfCoursesAndRelationsKeepTheirOwnDesignedColumnsAndScrollSidewaysWhereTheScreenIsNarrow) {
+    db.execute("UPDATE Tbl_ProjectCourse SET prEinddatum = '2025-12-31', prDescriptionLong = 'Voor beginners' WHERE "
+               "prID = ?",
                course("Yoga", InvoiceMethod::Periodic));
+    db.execute("INSERT INTO Tbl_Project (ClientID, StartDatum, Status) VALUES (?, '2025-01-05', 9)", aarts);
+    bool narrow = false;
     // At 15 twips to a pixel.
-    const auto expectColumns = [](const Window& list, const std::vector<std::pair<QString, int>>& designed) {
+    const auto expectColumns = [&](const Window& list, const std::vector<std::pair<QString, int>>& designed) {
         auto* grid = list.find<Grid>("ListView1");
         ASSERT_EQ(grid->columns().size(), designed.size());
         for (int column = 0; column < static_cast<int>(designed.size()); ++column) {
             EXPECT_EQ(grid->columns()[column].caption, designed[column].first);
             EXPECT_GE(grid->columnWidth(column), designed[column].second) << designed[column].first.toStdString();
         }
+        EXPECT_LE(list.widget()->frameGeometry().right(), 1366);
+        EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), narrow);
     };
 
-    const Window window = openFirstCourse();
-    showTab(window, 0);
-    ui.expectDialog("dFrmListview", [&](const Window& cards) {
-        expectColumns(cards, {{"Rel nr.", 67},
-                              {"Achternaam", 133},
-                              {"Voornaam", 133},
-                              {"Achternaam_2", 100},
-                              {"Voornaam_2", 100},
-                              {"Adres", 133},
-                              {"Plaats", 200}});
-        cards.click("CancelButton");
-    });
-    window.click("CmdAdd_0");
-    window.click("CmdButton_1");
-    window.click("CmdButtonKop_2");
+    const Window main = logIn();
+    for (const bool narrowed : {false, true}) {
+        narrow = narrowed;
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        // Further to the right, the main window leaves the lists below its toolbar less room than their columns need:
+        // as on a screen of 1366 pixels at 150 %.
+        if (narrow) {
+            main.widget()->setWindowState(Qt::WindowNoState);
+            main.widget()->setGeometry(600, 0, 766, 740);
+            QCoreApplication::processEvents();
+        }
+        main.press(Qt::Key_F6);
+        const Window window = ui.window("FrmProjectCourse");
+        window.clickRow("MSHFlexGrid1", 0);
+        window.click("CmdButtonKop_0");
+        showTab(window, 0);
+        ui.expectDialog("dFrmListview", [&](const Window& cards) {
+            expectColumns(cards, {{"Rel nr.", 67},
+                                  {"Achternaam", 133},
+                                  {"Voornaam", 133},
+                                  {"Achternaam_2", 100},
+                                  {"Voornaam_2", 100},
+                                  {"Adres", 133},
+                                  {"Plaats", 200}});
+            cards.click("CancelButton");
+        });
+        window.click("CmdAdd_0");
+        window.click("CmdButton_1");
+        window.click("CmdButtonKop_2");
 
-    db.execute("INSERT INTO Tbl_Project (ClientID, StartDatum, Status) VALUES (?, '2025-01-05', 9)", aarts);
-    ui.window("FrmMDI").trigger("moView_8");
-    expectButton(ui, "dFrmDialog", "CmdAction_2");
-    ui.expectDialog("dFrmListview", [&](const Window& courses) {
-        expectColumns(courses, {{"Nr", 47},
-                                {"Startdatum", 80},
-                                {"Naam", 133},
-                                {"Omschrijving", 200},
-                                {"Einddatum", 80},
-                                {"Categorie", 67},
-                                {"Soort", 67},
-                                {"C/A", 67},
-                                {"Status", 67}});
-        EXPECT_THAT(courses.rows("ListView1"), ElementsAre("1|10-03-2025|Yoga||31-12-2025||2|Cursus|Lopend"));
-        courses.click("CancelButton");
-    });
-    ui.window("FrmProjectKop").click("CmdControlButton_2");
+        if (!ui.isOpen("FrmProjectKop")) main.trigger("moView_8");
+        expectButton(ui, "dFrmDialog", "CmdAction_2");
+        ui.expectDialog("dFrmListview", [&](const Window& courses) {
+            expectColumns(courses, {{"Nr", 47},
+                                    {"Startdatum", 80},
+                                    {"Naam", 133},
+                                    {"Omschrijving", 200},
+                                    {"Einddatum", 80},
+                                    {"Categorie", 67},
+                                    {"Soort", 67},
+                                    {"C/A", 67},
+                                    {"Status", 67}});
+            EXPECT_THAT(courses.rows("ListView1"),
+                        ElementsAre("1|10-03-2025|Yoga|Voor beginners|31-12-2025||2|Cursus|Lopend"));
+            // The dates of its start and the description stand at the right.
+            const QAbstractItemModel& model = *courses.find<Grid>("ListView1")->model();
+            for (int column = 0; column < 5; ++column) {
+                const auto alignment = model.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+                EXPECT_EQ(alignment.testFlag(Qt::AlignRight), column == 1 || column == 3) << column;
+            }
+            courses.click("CancelButton");
+        });
+        ui.window("FrmProjectKop").click("CmdControlButton_2");
+    }
 }
 
 TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidnight) {
@@ -318,7 +344,7 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     EXPECT_EQ(readCourse(db, 3).nextInvoice, QDate(2025, 4, 1));
 }
 
-TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfTheAddresses) {
+TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfEveryColumn) {
     enrolled(course("Yoga", InvoiceMethod::Periodic), jansen, "2025-03-01");
     enrolled(1, aarts, "2025-03-14");
     db.execute("UPDATE Tbl_ADRES SET ACHTERNAAM = 'Wolfsbergen-Vanderhoeven', VOORNAAM = 'Anna-Maria Wilhelmina', "
@@ -326,17 +352,29 @@ TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfTh
                "WHERE adresnummer = ?",
                aarts);
     const QString name = "Wolfsbergen-Vanderhoeven, Anna-Maria Wilhelmina van den";
+    // As designed, at 15 twips to a pixel.
+    const std::vector<std::pair<QString, int>> designed{{"Factuurdatum", 80}, {"Crs/AboNr", 67}, {"Cursus/Abo", 100},
+                                                        {"Relatie nr", 67},   {"Naam ", 133},    {"Startdatum", 80},
+                                                        {"Bedrag", 100},      {"Adres", 167},    {"Plaats", 167}};
+    const auto expectColumns = [&](const Window& due, bool scrolls) {
+        auto* list = due.find<Grid>("ListView1");
+        ASSERT_EQ(list->columns().size(), designed.size());
+        for (int column = 0; column < static_cast<int>(designed.size()); ++column) {
+            EXPECT_EQ(list->columns()[column].caption, designed[column].first);
+            EXPECT_GE(list->columnWidth(column), designed[column].second) << designed[column].first.toStdString();
+        }
+        EXPECT_EQ(list->textAt(0, 4), name);
+        EXPECT_GT(list->columnWidth(4), list->fontMetrics().horizontalAdvance(name));
+        EXPECT_LE(due.widget()->frameGeometry().width(), 1366);
+        EXPECT_EQ(list->horizontalScrollBar()->isVisible(), scrolls);
+    };
     int wide = 0;
     ui.expectDialog("dFrmListview", [&](const Window& due) {
-        auto* list = due.find<Grid>("ListView1");
-        ASSERT_EQ(list->textAt(0, 4), name);
-        EXPECT_GT(list->columnWidth(4), list->fontMetrics().horizontalAdvance(name));
-        // As designed: 2,500 twips each, at 15 to a pixel.
-        EXPECT_GE(list->columnWidth(7), 167);
-        EXPECT_GE(list->columnWidth(8), 167);
+        expectColumns(due, false);
         wide = due.widget()->width();
         // Sorted, each heading has its arrow to make room for, and keeps its text whole.
         due.clickHeading("ListView1", 0);
+        auto* list = due.find<Grid>("ListView1");
         for (int column = 0; column < 9; ++column)
             EXPECT_GE(list->columnWidth(column), list->horizontalHeader()->sectionSizeHint(column)) << column;
         // Refilled without that name, it goes back.
@@ -348,7 +386,18 @@ TEST_F(Courses, TheProposalsWidenForTheirLongestTextsAndKeepTheDesignedWidthOfTh
         EXPECT_LT(due.widget()->width(), wide);
         due.click("CancelButton");
     });
-    openWindow().click("CmdButtonKop_3");
+    const Window window = openWindow();
+    window.click("CmdButtonKop_3");
+
+    // Texts that no screen holds beside each other: the list is as wide as the screen, and scrolls sideways.
+    db.execute("UPDATE Tbl_ProjectCourse SET prDescription = 'Yoga en meditatie voor gevorderden, met ademhaling en "
+               "ontspanning'");
+    ui.expectDialog("dFrmListview", [&](const Window& due) {
+        expectColumns(due, true);
+        EXPECT_GT(due.widget()->width(), wide);
+        due.click("CancelButton");
+    });
+    window.click("CmdButtonKop_3");
 }
 
 TEST_F(Courses, ARunListIsRefreshedForATypedDateByTabAndEnterOrByAClick) {

@@ -330,26 +330,29 @@ TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
     EXPECT_GT(account->width(), metrics.horizontalAdvance("1300 - Debiteuren"));
 }
 
-TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
+TEST(Fitting, AColumnIsNeverNarrowerThanDesignedNorThanItsTextsAndANarrowListScrollsSideways) {
     const QString name = "Vandenbroucke, M.E. van der";
+    const QString endless = QString("Vandenbroucke-Wolfsbergen ").repeated(20);
     const QString amount = "123456,78";
     const QString posting = "1000: -1234,56";
-    RowSet rows({"naam", "leeg", "wit", "bedrag", "post"});
-    rows.append({name, Value(), QString(30, u' '), 123456.78_dec, posting});
+    const int screen = QGuiApplication::primaryScreen()->availableSize().width();
     struct Case {
         int width;  ///< 0 for the grid's own size hint
-        bool nameWhole;
-        bool emptyKeepsItsWidth;
+        QString name;
+        bool scrolls;
     };
-    // As wide as the grid asks; room to spare; room only when the empty columns yield; too little even for the texts.
-    for (const Case& fit :
-         {Case{0, true, true}, Case{1500, true, true}, Case{520, true, false}, Case{150, false, false}}) {
-        SCOPED_TRACE(fit.width);
+    // As wide as the grid asks; room to spare; too narrow for the designed widths; too narrow for any; a name wider
+    // than the screen, which is cut where the screen ends.
+    for (const Case& fit : {Case{0, name, false}, Case{1500, name, false}, Case{520, name, true}, Case{150, name, true},
+                            Case{0, endless, true}}) {
+        SCOPED_TRACE(QString("%1 %2").arg(fit.width).arg(fit.name.size()).toStdString());
+        RowSet rows({"naam", "leeg", "wit", "bedrag", "post"});
+        rows.append({fit.name, Value(), QString(30, u' '), 123456.78_dec, posting});
         Grid grid("MSHFlexGrid1", {{"naam", "Naam", 60},
                                    {"leeg", "Leeg", 400},
                                    {"wit", "Leeg", 400},
                                    {.field = "bedrag", .caption = "Bedrag", .width = 30, .format = NumberFormat::Fixed},
-                                   {.field = "post", .caption = "GBrek1", .width = 40, .whole = true}});
+                                   {"post", "GBrek1", 40}});
         grid.setRows(rows);
         grid.resize(fit.width > 0 ? fit.width : grid.sizeHint().width(), 200);
         grid.show();
@@ -359,11 +362,13 @@ TEST(Fitting, ColumnsGiveTheirTextsRoomAndAmountsAreNeverCut) {
 
         EXPECT_GT(grid.columnWidth(3), metrics.horizontalAdvance(amount));
         EXPECT_GT(grid.columnWidth(4), metrics.horizontalAdvance(posting));
-        EXPECT_EQ(grid.columnWidth(0) > metrics.horizontalAdvance(name), fit.nameWhole);
-        EXPECT_EQ(grid.columnWidth(1) >= 400, fit.emptyKeepsItsWidth);
-        EXPECT_GE(grid.columnWidth(1), metrics.horizontalAdvance("Leeg"));
-        // Blanks show nothing, so they need no more room than nothing.
-        EXPECT_EQ(grid.columnWidth(2), grid.columnWidth(1));
+        EXPECT_EQ(grid.columnWidth(0) > metrics.horizontalAdvance(fit.name), fit.name == name);
+        EXPECT_LT(grid.columnWidth(0), screen);
+        // Empty, and blanks, which show nothing: as designed.
+        EXPECT_EQ(grid.columnWidth(1), 400);
+        EXPECT_EQ(grid.columnWidth(2), 400);
+        EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), fit.scrolls);
+        EXPECT_LE(grid.sizeHint().width(), screen);
     }
 }
 

@@ -148,18 +148,18 @@ TEST_F(ClientList, LiesOnTheDesktopAtItsLeftAndLeavesTheToolbarInView) {
     main.trigger("moClientlijst");
 }
 
-TEST_F(ClientList, OpensWiderWhereItsNamesWouldBeCutAsFarAsTheScreenAllows) {
+TEST_F(ClientList, OpensWiderWhereItsNamesWouldBeCutAsFarAsTheScreenAllowsAndThenScrollsSideways) {
     const QString anna = "Anna-Maria Wilhelmina Johanna";
     struct Case {
         QString firstName;
         bool wider;
-        bool whole;
+        bool fits;
     };
     const Window main = logIn();
     // To the right of its place, 10 from the desktop's left, less the frame.
     const int left = main.widget()->findChild<QMdiArea*>()->mapToGlobal(QPoint()).x() + 10;
     const int room = QGuiApplication::primaryScreen()->availableGeometry().right() + 1 - left - 16;
-    // Names that fit the designed widths; a name that fits a wider list; one that no screen holds.
+    // Names that fit the designed widths; a name that fits a wider list; one that no screen holds beside the others.
     for (const Case& fit : {Case{"Anna", false, true}, Case{anna, true, true}, Case{anna.repeated(5), true, false}}) {
         SCOPED_TRACE(fit.firstName);
         db.execute("UPDATE Tbl_ADRES SET VOORNAAM = ?, VOEG = 'van den' WHERE adresnummer = ?", fit.firstName, aalders);
@@ -169,10 +169,43 @@ TEST_F(ClientList, OpensWiderWhereItsNamesWouldBeCutAsFarAsTheScreenAllows) {
             const int width = list.widget()->width();
             EXPECT_GE(width, 1020);
             EXPECT_EQ(width > 1020, fit.wider);
-            EXPECT_EQ(width < room, fit.whole);
-            EXPECT_EQ(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(grid->textAt(0, 1)), fit.whole);
-            // The related person's name holds nothing but a blank: designed width where all fits, giving way where not.
-            EXPECT_EQ(grid->columnWidth(3) == 100, fit.whole);
+            EXPECT_EQ(width < room, fit.fits);
+            // The name is whole, beside the scroll bar where the screen is too narrow for it.
+            EXPECT_GT(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(grid->textAt(0, 1)));
+            EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), !fit.fits);
+            // The related person's name holds nothing but a blank, and keeps its designed width.
+            EXPECT_EQ(grid->columnWidth(3), 100);
+            list.click("cmdClose");
+        });
+        main.trigger("moClientlijst");
+    }
+}
+
+TEST_F(ClientList, KeepsTheDesignedWidthOfEveryColumnAndScrollsSidewaysWhereTheScreenIsNarrow) {
+    // At 15 twips to a pixel.
+    const std::vector<std::pair<QString, int>> designed{{"Achternaam", 167}, {"Naam", 100},  {"Achternaam_2", 100},
+                                                        {"Naam_2", 100},     {"Adres", 133}, {"PC", 67},
+                                                        {"Plaats", 100},     {"Nr", 40},     {"Status", 53}};
+    const Window main = logIn();
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        // Further to the right, the main window leaves the list less room than its columns need: as on a screen of
+        // 1366 pixels at 150 %.
+        if (narrow) {
+            main.widget()->setWindowState(Qt::WindowNoState);
+            main.widget()->setGeometry(600, 0, 766, 740);
+            QCoreApplication::processEvents();
+        }
+        ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+            auto* grid = list.find<Grid>("MSHFlexGrid1");
+            ASSERT_EQ(grid->columns().size(), designed.size());
+            for (int column = 0; column < static_cast<int>(designed.size()); ++column) {
+                const auto& [caption, width] = designed[column];
+                EXPECT_EQ(grid->columns()[column].caption, caption);
+                EXPECT_GE(grid->columnWidth(column), width) << caption.toStdString();
+            }
+            EXPECT_LE(list.widget()->frameGeometry().right(), 1366);
+            EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), narrow);
             list.click("cmdClose");
         });
         main.trigger("moClientlijst");

@@ -30,11 +30,11 @@ FrmAgenda::FrmAgenda(QWidget* parent, Database& db, Mode mode, const Plan& propo
       hours_(new TimeSpinner(TimeSpinner::Part::Hours)),
       minutes_(new TimeSpinner(TimeSpinner::Part::Minutes)),
       duration_(new TimeSpinner(TimeSpinner::Part::Duration)) {
-    MSHFlexGrid1->setColumns({{"Van", "Van", 55},
-                              {"Tot", "Tot", 55},
-                              {"Client", "Client", 160},
-                              {"Lokatie", "Lokatie", 110},
-                              {"Onderwerp", "Onderwerp", 140}});
+    MSHFlexGrid1->setColumns({{"Van", "Van", 47},
+                              {"Tot", "Tot", 47},
+                              {"Client", "Client", 133},
+                              {"Lokatie", "Lokatie", 100},
+                              {"Onderwerp", "Onderwerp", 133}});
     MSHFlexGrid1->horizontalHeader()->setSectionsClickable(true);
     QLabel* firstDate = label("LblText_6", "Cursus loopt vanaf:");
     QWidget* series = seriesPanel();

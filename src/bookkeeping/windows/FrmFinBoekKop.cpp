@@ -7,16 +7,16 @@ namespace {
 
 Columns gridColumns() {
     return {{.field = "Boekdatum", .caption = "Boekdatum", .width = 100, .right = true, .bold = true},
-            {"Boekstuk", "Boekstuk", 120},
-            {.field = "FactNr", .caption = "FactNr", .width = 80, .right = true},
+            {"Boekstuk", "Boekstuk", 67},
+            {.field = "FactNr", .caption = "FactNr", .width = 47, .right = true},
             {"Filiaal", "Filiaal", 80},
             {.field = "Totaal", .caption = "Totaal", .width = 100, .format = NumberFormat::Fixed, .bold = true},
             {.field = "Opmerking", .caption = "Opmerking", .width = 200, .stretch = true},
-            {.field = "GBrek1", .caption = "GBrek1", .width = 120, .whole = true},
-            {.field = "GBrek2", .caption = "GBrek2", .width = 120, .whole = true},
-            {.field = "GBrekBTW1", .caption = "GBrekBTW1", .width = 110, .whole = true},
-            {.field = "GBrek3", .caption = "GBrek3", .width = 110, .whole = true},
-            {.field = "GBrekBTW2", .caption = "GBrekBTW2", .width = 110, .whole = true}};
+            {"GBrek1", "GBrek1", 100},
+            {"GBrek2", "GBrek2", 100},
+            {"GBrekBTW1", "GBrekBTW1", 100},
+            {"GBrek3", "GBrek3", 100},
+            {"GBrekBTW2", "GBrekBTW2", 100}};
 }
 
 /// "0400: -12,50"

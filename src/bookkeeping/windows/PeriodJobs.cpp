@@ -101,13 +101,13 @@ void ProjectArchiveJob::listProjects() {
         noun_.toLower() + " gearchiveerd wordt. ");
     page_.showList(
         {
-            {"ID", "ID", 80},
+            {"ID", "ID", 67},
             dateColumn("Startdatum"),
             dateColumn("Einddatum"),
             {.field = "Patient", .caption = "Client", .width = 167, .stretch = true},
             {"geboortedatum", "GebDatum"},
             {.field = "Omschrijving", .caption = "Omschrijving", .width = 233, .stretch = true},
-            {"Diagnosecode", "Diagnosecode", 120},
+            {"Diagnosecode", "Diagnosecode", 167},
         },
         projects, true);
     for (int position = 0; position < projects.size(); ++position) page_.ListView1->setTicked(position, true);

@@ -20,12 +20,12 @@ Columns entryColumns() {
     return {
         {"fdnBoekdatum", "Boekdatum"},
         {"fdnDagboekdatum", "Invoerdatum"},
-        {"fdnBoekstuknr", "Boekstknr"},
-        numberColumn("fdnBedrag", "Bedrag", 90, NumberFormat::Standard),
+        {"fdnBoekstuknr", "Boekstknr", 87},
+        numberColumn("fdnBedrag", "Bedrag", 80, NumberFormat::Standard),
         {"DCtxt", "D/C", 47},
         {.field = "fdnOpmerking", .caption = "Opmerking", .width = 200, .stretch = true},
         {"fdnFiliaal", "Filiaal"},
-        {"fdDagboekNaam", "Dagboek", 130},
+        {"fdDagboekNaam", "Dagboek", 167},
         numberColumn("fdnFactuurnummer", "Factuurnr", 100),
         numberColumn("fdnNummer", "Referentie nr", 100),
     };

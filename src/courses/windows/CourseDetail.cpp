@@ -132,7 +132,7 @@ void CourseDetail::subSetDtpicker() {
 
 void CourseDetail::pickBranch() {
     const auto branch =
-        pickRow(branch_, "ListView2", {{"AgendacodePt", "Filiaal", 90}, {"Praktijkadres", "Adres", 200}},
+        pickRow(branch_, "ListView2", {{"AgendacodePt", "Filiaal", 67}, {"Praktijkadres", "Adres", 200}},
                 currentBranches(context_.gcnMain), branch_->text());
     if (branch) branch_->setText((*branch)["AgendacodePt"].toString());
 }

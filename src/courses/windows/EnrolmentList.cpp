@@ -51,16 +51,16 @@ EnrolmentList::EnrolmentList(Desktop& desktop, ShownCourse course, Role role)
     : CourseList(desktop.context(), std::move(course), setupFor(role)), desktop_(desktop), role_(role) {}
 
 CourseList::Setup EnrolmentList::setupFor(Role role) {
-    Columns columns{{"pcrRelation", "RelNr", 75}, {"Naam", "Naam", 200},   {"pcrStartDate", "Startdatum", 90},
-                    {"EndDate", "Einddatum", 90}, {"ADRES", "Adres", 160}, {"PCPlaats", "Plaats", 160}};
+    Columns columns{{"pcrRelation", "RelNr", 67}, {"Naam", "Naam", 200},   {"pcrStartDate", "Startdatum", 80},
+                    {"EndDate", "Einddatum", 80}, {"ADRES", "Adres", 167}, {"PCPlaats", "Plaats", 167}};
     if (role == Role::Teacher) {
         return {1, columns, "Toevoegen docent of redacteur", "Openen en gegevens aanpassen",
                 "Geslecteerde Docent(en) of redacteur(en) verwijderen"};
     }
     columns.insert(columns.begin() + 4,
-                   {{.field = "FactuurnummerGen", .caption = "Fact Nr", .width = 70, .right = true},
-                    {"Status", "Status", 115},
-                    {"pcrNextInvcoice", "Vlgnd Fact", 90}});
+                   {{.field = "FactuurnummerGen", .caption = "Fact Nr", .width = 67, .right = true},
+                    {"Status", "Status", 100},
+                    {"pcrNextInvcoice", "Vlgnd Fact", 80}});
     return {0,
             columns,
             "Cliënt toevoegen",

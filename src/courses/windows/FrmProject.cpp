@@ -27,10 +27,10 @@ FrmProject::FrmProject(Desktop& desktop, std::optional<ProjectNr> project)
 
 QLayout* FrmProject::appointmentsLayout() {
     MSHFlexGrid1->setColumns({appointmentDayColumn(),
-                              {.field = "Doelstelling", .caption = "Doelstelling", .width = 180, .stretch = true},
-                              {.field = "Resultaat", .caption = "Resultaat", .width = 180, .stretch = true},
-                              {"ConsultCode", "Product", 100},
-                              {"OmschrijvingCode", "Omschrijving", 170}});
+                              {.field = "Doelstelling", .caption = "Doelstelling", .width = 233, .stretch = true},
+                              {.field = "Resultaat", .caption = "Resultaat", .width = 233, .stretch = true},
+                              {"ConsultCode", "Product", 58},
+                              {"OmschrijvingCode", "Omschrijving", 167}});
     QPushButton* CmdSelect = button("CmdSelect", "Ga naar Afspraak");
     onClick(CmdSelect, this, &FrmProject::openAppointment);
     onClick(CmdAddAfspraak, this, &FrmProject::addAppointment);

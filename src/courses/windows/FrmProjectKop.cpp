@@ -27,7 +27,7 @@ Columns courseColumns() {
         {"prID", "Nr", 47},
         {.field = "prStartDatum", .caption = "Startdatum", .width = 80, .right = true, .text = dateOf("prStartDatum")},
         {"prDescription", "Naam", 133},
-        {"prDescriptionLong", "Omschrijving", 200},
+        {.field = "prDescriptionLong", .caption = "Omschrijving", .width = 200, .right = true},
         {.field = "prEinddatum", .caption = "Einddatum", .width = 80, .text = dateOf("prEinddatum")},
         {"prProjectType", "Categorie", 67},
         {"Methode", "Soort", 67},

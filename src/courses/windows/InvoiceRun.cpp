@@ -18,12 +18,12 @@ dFrmListview::Setup runList(QDate limit) {
                        "Genereer fact. om de facturen aan te maken.\n\n"
                        "U kunt de datum tot waar u de facturen wilt genereren aanpassen, u dient daarna eers op de "
                        "knop 'Ververs lijst te drukken",
-        .columns = {{"pcrNextInvcoice", "Factuurdatum", 100},
-                    {"prID", "Crs/AboNr", 80},
-                    {"prDescription", "Cursus/Abo", 140},
-                    {"pcrRelation", "Relatie nr", 80},
-                    {"Naam", "Naam ", 150},
-                    {"pcrStartDate", "Startdatum", 90},
+        .columns = {{"pcrNextInvcoice", "Factuurdatum", 80},
+                    {"prID", "Crs/AboNr", 67},
+                    {"prDescription", "Cursus/Abo", 100},
+                    {"pcrRelation", "Relatie nr", 67},
+                    {"Naam", "Naam ", 133},
+                    {"pcrStartDate", "Startdatum", 80},
                     {"Bedrag", "Bedrag", 100, NumberFormat::Currency},
                     {"ADRES", "Adres", 167},
                     {"PCPlaats", "Plaats", 167}},

@@ -35,13 +35,13 @@ void FrmGenereren::layOut() {
     SSTab1->addTab(dueTab_, "Genereren facturen en aanmaningen");
     SSTab1->addTab(historyTab_, "Afdrukken reeds gegenereerde facturen of aanmaningen");
     MSHFlexGrid1->setColumns({
-        {"Factuurnummer", "Volg Nr", 70},
-        {"FactuurnummerGen", "Fact Nr", 80},
-        {"Relatie", "Relatie", 70},
-        {.field = "Naam", .caption = "Naam", .width = 160, .stretch = true},
-        {"Adres", "Adres", 160},
-        {"PC_Woonplaats", "PC_Woonplaats", 160},
-        {.field = "Patient", .caption = "Cliënt", .width = 160, .stretch = true},
+        {"Factuurnummer", "Volg Nr", 47},
+        {"FactuurnummerGen", "Fact Nr", 47},
+        {"Relatie", "Relatie", 47},
+        {.field = "Naam", .caption = "Naam", .width = 133, .stretch = true},
+        {"Adres", "Adres", 133},
+        {"PC_Woonplaats", "PC_Woonplaats", 100},
+        {.field = "Patient", .caption = "Cliënt", .width = 133, .stretch = true},
         {"TotaalBedrag", "Bedrag", 90, NumberFormat::Fixed},
         {"Periode", "Periode", 120},
         {"Datum", "Datum", 90},

@@ -6,14 +6,14 @@ namespace bx {
 namespace {
 
 Columns lineColumns() {
-    return {{"Productcode", "Productcode", 110},
-            {.field = "Omschrijving", .caption = "Omschrijving", .width = 240, .stretch = true},
-            {"Datum", "Datum", 95},
-            {"Aantal", "Aantal", 75, NumberFormat::Fixed},
-            {"Tarief", "Tarief", 95, NumberFormat::Price},
-            {"per", "per", 70},
-            {"BTW", "BTW", 70, NumberFormat::Fixed},
-            {"Totaal", "Totaal", 105, NumberFormat::Fixed}};
+    return {{"Productcode", "Productcode", 87},
+            {.field = "Omschrijving", .caption = "Omschrijving", .width = 232, .stretch = true},
+            {"Datum", "Datum", 74},
+            {"Aantal", "Aantal", 58, NumberFormat::Fixed},
+            {"Tarief", "Tarief", 78, NumberFormat::Price},
+            {"per", "per", 53},
+            {"BTW", "BTW", 67, NumberFormat::Fixed},
+            {"Totaal", "Totaal", 90, NumberFormat::Fixed}};
 }
 
 }  // namespace

@@ -6,9 +6,9 @@ namespace bx {
 
 DueStepsTab::DueStepsTab() {
     ListView1->setColumns(
-        {{"Status", "Status", 170},
-         {.field = "OmschrijvingSts", .caption = "Status op de factuur", .width = 200, .stretch = true},
-         {.field = "AantFacturen", .caption = "Aantal", .width = 70, .right = true},
+        {{"Status", "Status", 100},
+         {.field = "OmschrijvingSts", .caption = "Status op de factuur", .width = 133, .stretch = true},
+         {.field = "AantFacturen", .caption = "Aantal", .width = 53, .right = true},
          {"KostenPost", "Kosten", 100, NumberFormat::Fixed}});
     setLayout(column({Label3, grow(ListView1), row({Label2, stretch(), CmdGenereer})}));
     setFocusProxy(ListView1);
@@ -45,9 +45,9 @@ void DueStepsTab::choose() {
 
 RunHistoryTab::RunHistoryTab() {
     ListView2->setColumns({{"RunDatum", "Datum", 100},
-                           {"Status", "Soort run", 170},
-                           {.field = "OmschrijvingSts", .caption = "Factuurstatus", .width = 200, .stretch = true},
-                           {.field = "Aantal", .caption = "Aantal", .width = 70, .right = true}});
+                           {"Status", "Soort run", 100},
+                           {.field = "OmschrijvingSts", .caption = "Factuurstatus", .width = 100, .stretch = true},
+                           {.field = "Aantal", .caption = "Aantal", .width = 53, .right = true}});
     QPushButton* CmdPrintRun = button("CmdPrintRun", "Afdrukken");
     setLayout(column({Label3, grow(ListView2),
                       row({label("Label2_1", "Dubbel klik in de lijst of gebruik de knop \"Afdrukken\""), stretch(),

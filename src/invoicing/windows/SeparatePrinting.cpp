@@ -29,10 +29,10 @@ dFrmListview::Setup listOf(RowSet invoices) {
             "scherm van uw PDF writer met plakken (CTRL-V) de juiste naam aan het pdf bestand geven. \n"
             "Als u een factuur hebt afgedrukt dan staat dit in de status kolom. U kunt deze factuur eventueel nog eens "
             "afdrukken.",
-        .columns = {{"FactuurnummerGen", "FactuurNr", 90},
+        .columns = {{"FactuurnummerGen", "FactuurNr", 80},
                     {"Naam", "Naam", 200},
                     {"TotaalBedrag", "Bedrag", 100, NumberFormat::Standard},
-                    {.field = "Omschrijving", .caption = "Omschrijving", .width = 330, .stretch = true},
+                    {.field = "Omschrijving", .caption = "Omschrijving", .width = 333, .stretch = true},
                     {"Status", "Status", 120}},
         .rows = std::move(invoices),
         .checkBoxes = false,

@@ -57,11 +57,10 @@ void forgetSizeHints(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) control->updateGeometry();
 }
 
-/// Whether a list that the window shows would cut texts in its designed widths.
-bool showsAListThatCuts(const QWidget& window) {
+/// Whether the window shows a list, which asks for the width of its columns.
+bool showsAList(const QWidget& window) {
     const QList<Grid*> grids = window.findChildren<Grid*>();
-    return std::ranges::any_of(
-        grids, [&](const Grid* grid) { return grid->isVisibleTo(&window) && grid->needsMoreThanDesigned(); });
+    return std::ranges::any_of(grids, [&](const Grid* grid) { return grid->isVisibleTo(&window); });
 }
 
 }  // namespace
@@ -249,8 +248,8 @@ void Form::openBelow(QPoint corner) {
 
 QSize Form::sizeHint() const {
     QSize wanted = preferredSize_.isValid() ? preferredSize_ : QDialog::sizeHint();
-    // The layout then asks for the room that the list needs.
-    if (preferredSize_.isValid() && widening_ == Widening::ForLists && showsAListThatCuts(*this))
+    // The layout then asks for the room that the columns of its lists need.
+    if (preferredSize_.isValid() && widening_ == Widening::ForLists && showsAList(*this))
         wanted.setWidth(std::max(wanted.width(), QDialog::sizeHint().width()));
     return wanted.boundedTo(roomFor(*this)).expandedTo(minimumSizeHint());
 }

@@ -12,8 +12,8 @@ namespace bx {
 /// Who asked a window to close: the user with the close box, or the program (OK, Annuleren, a switch of windows).
 enum class CloseReason { User, Program };
 
-/// Whether a window opens wider than its preferred size where a list of it would cut its texts. One whose place is
-/// fixed does not.
+/// Whether a window opens wider than its preferred size where a list of it needs more room for its columns. One whose
+/// place is fixed does not: its lists scroll sideways instead.
 enum class Widening { ForLists, None };
 
 /// The base of every window, whether it is a modal dialog or lies on the desktop. The constructor is its load.
@@ -54,13 +54,14 @@ public:
     /// Takes the focus back to a box whose input was refused, without leaving or entering any box.
     void returnTo(QWidget* box);
 
-    /// The size to open with, where the screen allows it and the layout needs no more, and wider where a list would
-    /// cut its texts (see Widening). A window never opens larger than the room it has: what stands above its buttons
-    /// then scrolls.
+    /// The size to open with, where the screen allows it and the layout needs no more, and wider where a list needs
+    /// that for its columns (see Widening). A window never opens larger than the room it has: what stands above its
+    /// buttons then scrolls, and a list beyond that scrolls sideways.
     void setPreferredSize(int width, int height, Widening widening = Widening::ForLists);
-    /// Widens the window, as far as its room allows, where a list that it shows now would cut its texts, and takes it
-    /// back towards the width it had before once its lists no longer need that, unless the user has sized it since.
-    /// For a window that shows other lists than it opened with; a window on its own screen does so each time it opens.
+    /// Widens the window, as far as its room allows, where a list that it shows now needs that for its columns, and
+    /// takes it back towards the width it had before once its lists no longer need that, unless the user has sized it
+    /// since. For a window that shows other lists than it opened with; a window on its own screen does so each time it
+    /// opens.
     void fitToLists();
     /// Before the window is first shown: it opens with its frame's top left at `corner` of the screen, no larger than
     /// the screen has room from there, and what it shows scrolls instead. For a window that must leave the main

@@ -17,6 +17,8 @@ namespace bx {
 namespace {
 
 constexpr int TypingPauseMs = 1500;
+/// What a heading can come out wider than its column at a fractional scale.
+constexpr int RoundingSlack = 2;
 
 Qt::Alignment alignmentOf(const Column& column) {
     const bool right = column.right || column.format != NumberFormat::Plain;
@@ -298,83 +300,51 @@ void Grid::measureRows() {
 struct Grid::Room {
     int column;
     int given;  ///< as designed, or as wide as the heading
-    int need;   ///< for the heading and the longest text
-    bool amount;
+    int need;   ///< for the heading and the longest text, up to the width of the screen
+
+    int width() const { return std::max(given, need); }
 };
 
 std::vector<Grid::Room> Grid::rooms() const {
     std::vector<Room> rooms;
+    // A text wider than the screen is cut where the screen ends: a column could not be seen whole anyway.
+    const int widest = roomFor(*window()).width() - chrome();
     for (int column = 0; column < model_->columnCount(); ++column) {
         if (isColumnHidden(column)) continue;
         const int heading = horizontalHeader()->sectionSizeHint(column);
         const int text = column < static_cast<int>(textWidths_.size()) ? textWidths_[column] : 0;
-        const Column& shown = columns()[column];
-        rooms.push_back({column, std::max(shown.width, heading), std::max(text, heading),
-                         shown.whole || alignmentOf(shown).testFlag(Qt::AlignRight)});
+        rooms.push_back(
+            {column, std::max(columns()[column].width, heading), std::max(std::min(text, widest), heading)});
     }
     return rooms;
-}
-
-bool Grid::needsMoreThanDesigned() const {
-    return std::ranges::any_of(rooms(), [](const Room& room) { return room.need > room.given; });
 }
 
 void Grid::fitColumns() {
     const std::vector<Room> rooms = this->rooms();
     if (rooms.empty()) return;
-    const int available = viewport()->width();
+    // No column is narrower than designed, nor than its texts need: a list with less room scrolls sideways. The spare
+    // room goes to the stretching columns.
     std::vector<int> widths;
-    const int full = total(rooms, [](const Room& room) { return std::max(room.given, room.need); });
-    const int needed = total(rooms, [](const Room& room) { return room.need; });
-    if (full <= available) {
-        // Room enough: the designed widths, widened where the text needs it; the spare goes to the stretching columns.
-        std::vector<size_t> stretching;
-        for (size_t index = 0; index < rooms.size(); ++index) {
-            widths.push_back(std::max(rooms[index].given, rooms[index].need));
-            if (columns()[rooms[index].column].stretch) stretching.push_back(index);
-        }
-        if (stretching.empty()) stretching = {rooms.size() - 1};
-        const int spare = available - full;
-        for (size_t share = 0; share < stretching.size(); ++share) {
-            widths[stretching[share]] += spare / static_cast<int>(stretching.size()) +
-                                         (share == 0 ? spare % static_cast<int>(stretching.size()) : 0);
-        }
-    } else if (needed <= available) {
-        // Columns wider than their text give up what they do not use, in proportion to it, to those that need it.
-        const int spare = available - needed;
-        const int unused = total(rooms, [](const Room& room) { return std::max(room.given - room.need, 0); });
-        for (const Room& room : rooms) {
-            const int extra = std::max(room.given - room.need, 0);
-            widths.push_back(room.need + (unused > 0 ? static_cast<int>(qint64(spare) * extra / unused) : 0));
-        }
-    } else {
-        // Too narrow for all: amounts keep all they need, and the text columns share the rest.
-        int left = available;
-        std::vector<size_t> texts;
-        widths.resize(rooms.size());
-        for (size_t index = 0; index < rooms.size(); ++index) {
-            if (rooms[index].amount) {
-                widths[index] = rooms[index].need;
-                left -= rooms[index].need;
-            } else {
-                texts.push_back(index);
-            }
-        }
-        // Short texts, as far as they fit an equal share, are shown whole; the longer ones are cut alike.
-        std::ranges::sort(texts, {}, [&](size_t index) { return rooms[index].need; });
-        size_t whole = 0;
-        for (; whole < texts.size(); ++whole) {
-            const Room& room = rooms[texts[whole]];
-            if (room.need > std::max(left, 0) / static_cast<int>(texts.size() - whole)) break;
-            widths[texts[whole]] = room.need;
-            left -= room.need;
-        }
-        int wanted = 0;
-        for (size_t index = whole; index < texts.size(); ++index) wanted += rooms[texts[index]].need;
-        for (size_t index = whole; index < texts.size(); ++index) {
-            const Room& room = rooms[texts[index]];
-            const int share = static_cast<int>(qint64(std::max(left, 0)) * room.need / std::max(wanted, 1));
-            widths[texts[index]] = std::max(share, horizontalHeader()->sectionSizeHint(room.column));
+    std::vector<size_t> stretching;
+    for (size_t index = 0; index < rooms.size(); ++index) {
+        widths.push_back(rooms[index].width());
+        if (columns()[rooms[index].column].stretch) stretching.push_back(index);
+    }
+    if (stretching.empty()) stretching = {rooms.size() - 1};
+    const int spare = viewport()->width() - total(rooms, std::mem_fn(&Room::width));
+    const int shares = static_cast<int>(stretching.size());
+    for (size_t share = 0; spare > 0 && share < stretching.size(); ++share)
+        widths[stretching[share]] += spare / shares + (share == 0 ? spare % shares : 0);
+    // A pixel or two short, as a heading can make it at a fractional scale, is taken from what a stretching column
+    // does not need for its texts rather than bring a scroll bar.
+    const int unneeded = std::accumulate(stretching.begin(), stretching.end(), 0, [&](int sum, size_t index) {
+        return sum + widths[index] - rooms[index].need;
+    });
+    if (int missing = -spare; missing > 0 && missing <= std::min(unneeded, RoundingSlack)) {
+        for (const size_t index : stretching) {
+            const int taken = std::min(missing, widths[index] - rooms[index].need);
+            widths[index] -= taken;
+            missing -= taken;
         }
     }
     for (size_t index = 0; index < rooms.size(); ++index) setColumnWidth(rooms[index].column, widths[index]);
@@ -543,17 +513,17 @@ QSize Grid::sizeHint() const {
     return hinted_;
 }
 
+int Grid::chrome() const {
+    return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
 QSize Grid::wantedSize() const {
-    const int chrome = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const std::vector<Room> rooms = this->rooms();
+    const int height = 7 * verticalHeader()->defaultSectionSize();
+    // A list on a page that is not shown, such as another tab, does not widen its window.
+    if (!isWindow() && !isVisibleTo(window())) return {chrome(), height};
     // A heading wider than its designed column takes its own width, not that of the columns beside it.
-    int width = total(rooms, [](const Room& room) { return room.given; });
-    if (std::ranges::any_of(rooms, [](const Room& room) { return room.need > room.given; })) {
-        // Texts that the designed widths would cut ask for the room they need, as far as the screen has it.
-        width = std::min(total(rooms, [](const Room& room) { return std::max(room.given, room.need); }),
-                         roomFor(*window()).width() - chrome);
-    }
-    return {chrome + width, 7 * verticalHeader()->defaultSectionSize()};
+    const int width = total(rooms(), std::mem_fn(&Room::width));
+    return {chrome() + std::min(width, roomFor(*window()).width() - chrome()), height};
 }
 
 void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
@@ -583,6 +553,16 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
     const bool besideRows = !indexAt(event->pos()).isValid();
     QTableView::mouseReleaseEvent(event);
     if (besideRows && event->button() == Qt::LeftButton) emit blankClicked();
+}
+
+void Grid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    updateHint();
+}
+
+void Grid::hideEvent(QHideEvent* event) {
+    QTableView::hideEvent(event);
+    updateHint();
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

@@ -14,14 +14,13 @@ namespace bx {
 struct Column {
     QString field;
     QString caption;
-    int width = 100;                            ///< pixels, a proportion that yields to what the texts need; 0 hides
+    int width = 100;                            ///< pixels, the least it has, and more where its texts need it; 0 hides
     NumberFormat format = NumberFormat::Plain;  ///< any other format also aligns right
     bool right = false;
     bool stretch = false;                     ///< takes the spare width; without any, the last column does
     std::function<QString(const Row&)> text;  ///< replaces the field's own text
     bool bold = false;
     std::function<QIcon(const Row&)> icon;  ///< stands before the text
-    bool whole = false;                     ///< never cut, like an amount: for texts that hold amounts
 };
 using Columns = std::vector<Column>;
 
@@ -74,11 +73,8 @@ public:
     /// The colour of a cell; invalid for the normal one.
     void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
 
-    /// Whether a text of any of its rows needs more room than the designed width of its column.
-    bool needsMoreThanDesigned() const;
-
     void keyboardSearch(const QString& typed) override;
-    /// As wide as the designed widths, or as the texts need where those would cut them.
+    /// As wide as its columns, as far as the screen has room. A list that its window does not show asks for no width.
     QSize sizeHint() const override;
 
 signals:
@@ -96,6 +92,8 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -103,7 +101,7 @@ private:
     struct Room;
     /// What each shown column is given and needs.
     std::vector<Room> rooms() const;
-    /// Gives the columns the room their texts need first, and then their designed widths. An amount is never cut.
+    /// Gives each column its designed width, or the room its texts need where that is more.
     void fitColumns();
     /// Finds the widest text of each shown column, over all rows.
     void measureRows();
@@ -115,6 +113,8 @@ private:
     /// Tells the layout when the size that the list asks for has changed.
     void updateHint();
     QSize wantedSize() const;
+    /// The frame and the vertical scroll bar.
+    int chrome() const;
 
     Model* model_;
     QString typed_;

@@ -9,15 +9,15 @@ namespace bx {
 namespace {
 
 Columns lineColumns() {
-    return {{"Productcode", "Productcode", 110},
-            {.field = "Product", .caption = "Product", .width = 230, .stretch = true},
-            {"Inkoopprijs", "Inkoopprijs", 95, NumberFormat::Fixed},
-            {"Per", "Per", 70},
-            {"Aantal", "Aantal", 80, NumberFormat::Fixed},
-            {"BTW", "BTW", 65, NumberFormat::Fixed},
-            {"Totaal", "Totaal", 105, NumberFormat::Fixed},
-            {.field = "Rekening", .caption = "Rekening", .width = 90, .right = true},
-            {.field = "Project", .caption = "Project", .width = 70, .right = true}};
+    return {{"Productcode", "Productcode", 87},
+            {.field = "Product", .caption = "Product", .width = 232, .stretch = true},
+            {"Inkoopprijs", "Inkoopprijs", 74, NumberFormat::Fixed},
+            {"Per", "Per", 58},
+            {"Aantal", "Aantal", 78, NumberFormat::Fixed},
+            {"BTW", "BTW", 53, NumberFormat::Fixed},
+            {"Totaal", "Totaal", 90, NumberFormat::Fixed},
+            {.field = "Rekening", .caption = "Rekening", .width = 67, .right = true},
+            {.field = "Project", .caption = "Project", .width = 67, .right = true}};
 }
 
 }  // namespace

@@ -8,12 +8,12 @@ frmInkoopKop::frmInkoopKop(Desktop& desktop)
     : Form("frmInkoopKop", "Inkopen", desktop.mainWindow()), desktop_(desktop) {
     const auto nameOnOneLine = [](const Row& purchase) { return purchase["Naam"].toString().simplified(); };
     MSHFlexGrid1->setColumns(
-        {{"Volgnr", "Volgnr", 65},
-         {"Datum", "Datum", 95},
-         {"Referentie", "Referentie", 170},
-         {.field = "Naam", .caption = "Naam", .width = 200, .stretch = true, .text = nameOnOneLine},
-         {"Totaal", "Totaal", 105, NumberFormat::Standard},
-         {"Status", "Status", 160}});
+        {{"Volgnr", "Volgnr", 47},
+         {"Datum", "Datum", 70},
+         {"Referentie", "Referentie", 133},
+         {.field = "Naam", .caption = "Naam", .width = 133, .stretch = true, .text = nameOnOneLine},
+         {"Totaal", "Totaal", 100, NumberFormat::Standard},
+         {"Status", "Status", 67}});
     MSHFlexGrid1->setRows(listPurchases(desktop.context().gcnMain));
     MSHFlexGrid1->setCurrentRow(0);
 

@@ -51,14 +51,14 @@ FrmReadText::FrmReadText(Desktop& desktop)
 }
 
 QWidget* FrmReadText::baseView() {
-    ListView2->setColumns({{.field = "Nr", .caption = "Nr", .width = 85, .icon = iconOf},
-                           {"Naam1", "Firma/Naam1", 125},
+    ListView2->setColumns({{.field = "Nr", .caption = "Nr", .width = 67, .icon = iconOf},
+                           {"Naam1", "Firma/Naam1", 100},
                            {"Voornaam", "Voornaam", 100},
-                           {"Voeg", "Voeg", 60},
+                           {"Voeg", "Voeg", 67},
                            {"Achternaam", "Achternaam", 133},
-                           {"Straat", "Straat", 133},
-                           {"PC", "PC", 70},
-                           {"Plaats", "Plaats", 100},
+                           {"Straat", "Straat", 100},
+                           {"PC", "PC", 67},
+                           {"Plaats", "Plaats", 67},
                            {"eMail", "e-mail", 100}});
 
     const auto command = [this](int index, const char* caption, void (FrmReadText::*handler)()) {

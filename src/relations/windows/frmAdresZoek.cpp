@@ -8,15 +8,15 @@ namespace {
 constexpr quint32 BandColor = 0x80FFFF;
 
 Columns listColumns() {
-    Columns columns{{.field = "Achternaam", .width = 165, .stretch = true},
-                    {.field = "Naam", .width = 110},
-                    {.field = "Achternaam_2", .width = 115},
+    Columns columns{{.field = "Achternaam", .width = 167, .stretch = true},
+                    {.field = "Naam", .width = 100},
+                    {.field = "Achternaam_2", .width = 100},
                     {.field = "Naam_2", .width = 100},
-                    {.field = "Adres", .width = 160},
-                    {.field = "PC", .width = 70},
-                    {.field = "Plaats", .width = 110},
-                    {.field = "Nr", .width = 55, .right = true},
-                    {.field = "Status", .width = 70}};
+                    {.field = "Adres", .width = 133},
+                    {.field = "PC", .width = 67},
+                    {.field = "Plaats", .width = 100},
+                    {.field = "Nr", .width = 40, .right = true},
+                    {.field = "Status", .width = 53}};
     for (Column& column : columns) column.caption = column.field;
     return columns;
 }
