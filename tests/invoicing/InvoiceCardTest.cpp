@@ -386,6 +386,18 @@ TEST_F(InvoiceCard, TheListButtonLeavesACodeThatIsNoProductAsTabDoes) {
     EXPECT_THAT(lines("Productcode, Consultant"), ElementsAre("BOEK|Boek"));
 }
 
+TEST_F(InvoiceCard, TheProductListOpensAboveTheCodeBox) {
+    onInvoice(proposal(), [&](Window card) {
+        ui.expectDialog("ListView1", [&](Window list) {
+            const auto* code = card.find<QLineEdit>("TxtProductcode");
+            EXPECT_LT(list.widget()->window()->geometry().bottom(), code->mapToGlobal(QPoint()).y());
+            list.press(Qt::Key_Escape);
+        });
+        card.click("CmdAddDetail_0");
+        card.click("cmdCancel");
+    });
+}
+
 TEST_F(InvoiceCard, ALineTakesItsDateAsTypedAndRefusesOneThatIsNone) {
     onInvoice(proposal(), [&](Window card) {
         startLine(ui, card, "CONSULT");
