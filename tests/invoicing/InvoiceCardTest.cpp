@@ -330,6 +330,74 @@ TEST_F(InvoiceCard, TypingInALineFieldReplacesItsTextAfterAClickAndAfterAMessage
     EXPECT_THAT(lines("Consultant, Aantal, Tarief"), ElementsAre("consult|1|100", "Intake|4|80"));
 }
 
+TEST_F(InvoiceCard, TheDescriptionThatAProductFillsIsTypedOver) {
+    const auto openFirst = [](Window card, const QString& code) {
+        card.clickRow("MSHFlexGrid1", 0);
+        card.type("TxtProductcode", code);
+    };
+    const std::vector<Work> takes{
+        [&](Window card) { startLine(ui, card, "BOEK"); },
+        [&](Window card) {
+            openFirst(card, "BOEK");
+            card.press(Qt::Key_Tab);
+        },
+        [&](Window card) {
+            openFirst(card, "BOEK");
+            card.clickInto("txtDetFields_0", 0.1);
+        },
+        [&](Window card) {
+            openFirst(card, "CONSULT");
+            card.type("txtDetFields_0", "Eerst dit");
+            ui.expectPick("ListView1", "BOEK");
+            card.clickWithMouse("CmdShowListview");
+        },
+    };
+    for (const Work& take : takes) {
+        onInvoice(proposal(), [&](Window card) {
+            take(card);
+            EXPECT_EQ(card.focused(), "txtDetFields_0");
+            card.type("Leesboek");
+            card.click("CmdOKdet");
+            card.click("cmdUpdate");
+        });
+    }
+    EXPECT_THAT(lines("Productcode, Consultant"),
+                ElementsAre("CONSULT|consult", "BOEK|Leesboek", "BOEK|Leesboek", "BOEK|Leesboek", "BOEK|Leesboek"));
+}
+
+TEST_F(InvoiceCard, TheListButtonLeavesACodeThatIsNoProductAsTabDoes) {
+    onInvoice(proposal(), [&](Window card) {
+        card.clickRow("MSHFlexGrid1", 0);
+        card.type("TxtProductcode", "ONZIN");
+        ui.expectMessage("Dit is geen bestaande productcode");
+        ui.expectDialog("ListView1", [](Window list) { list.press(Qt::Key_Escape); });
+        card.clickWithMouse("CmdShowListview");
+        EXPECT_EQ(card.focused(), "TxtProductcode");
+        // From another box the button only offers the list.
+        ui.expectMessage("Dit is geen bestaande productcode");
+        ui.expectDialog("ListView1", [](Window list) { list.press(Qt::Key_Escape); });
+        card.clickInto("txtDetFields_0");
+        ui.expectPick("ListView1", "BOEK");
+        card.clickWithMouse("CmdShowListview");
+        EXPECT_EQ(card.text("txtDetFields_0"), "Boek");
+        card.click("CmdOKdet");
+        card.click("cmdUpdate");
+    });
+    EXPECT_THAT(lines("Productcode, Consultant"), ElementsAre("BOEK|Boek"));
+}
+
+TEST_F(InvoiceCard, TheProductListOpensAboveTheCodeBox) {
+    onInvoice(proposal(), [&](Window card) {
+        ui.expectDialog("ListView1", [&](Window list) {
+            const auto* code = card.find<QLineEdit>("TxtProductcode");
+            EXPECT_LT(list.widget()->window()->geometry().bottom(), code->mapToGlobal(QPoint()).y());
+            list.press(Qt::Key_Escape);
+        });
+        card.click("CmdAddDetail_0");
+        card.click("cmdCancel");
+    });
+}
+
 TEST_F(InvoiceCard, ALineTakesItsDateAsTypedAndRefusesOneThatIsNone) {
     onInvoice(proposal(), [&](Window card) {
         startLine(ui, card, "CONSULT");

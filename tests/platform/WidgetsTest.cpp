@@ -312,6 +312,20 @@ TEST(Fitting, AWindowThatFitsNeverScrollsByAPixelOrTwoAndOneThatOnlyShowsNeverSc
     EXPECT_FALSE(splash.findChild<QScrollArea*>());
 }
 
+TEST(Fitting, AWrappedTextThatGrowsAfterTheWindowIsShownGetsItsLines) {
+    Form form("frmRuns", "Genereren", nullptr);
+    QLabel* explanation = paragraph("Label3_0", "Kies een stap uit de lijst.");
+    form.setLayout(
+        column({explanation, grow(new Grid("ListView1")), row({stretch(), button("cmdClose", "Afsluiten")})}));
+    form.setPreferredSize(800, 400);
+    form.show();
+    QCoreApplication::processEvents();
+    explanation->setText(QString("Er zijn momenteel echter geen facturen of aanmaningen te genereren. ").repeated(4));
+    QCoreApplication::processEvents();
+    EXPECT_GE(explanation->heightForWidth(explanation->width()), 3 * explanation->fontMetrics().lineSpacing());
+    EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
+}
+
 TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
     QWidget strip;
     auto* amount = new NumberBox("TxtBoekBedrag", NumberFormat::Fixed);

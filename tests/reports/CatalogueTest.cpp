@@ -333,7 +333,10 @@ TEST_F(Catalogue, AnEndDateTypedBeforeTheStartIsPutRightBeforeAnythingIsPrinted)
     screen.setDate("DTPicker1_0", {2025, 3, 19});
     for (const QString typed : {"18-03-2025", "18-03-2025\n"}) {
         SCOPED_TRACE(typed.toStdString());
-        ui.expectMessage("Datum tot en met moet later zijn dan de datum vanaf");
+        ui.expectMessage("Datum tot en met moet later zijn dan de datum vanaf", [&](QMessageBox& message) {
+            EXPECT_EQ(screen.text("DTPicker1_1"), "18-03-2025");
+            message.button(QMessageBox::Ok)->click();
+        });
         screen.clickInto("DTPicker1_1");
         screen.type(typed);
         if (!typed.endsWith(u'\n')) screen.clickWithMouse("CmdPrint");

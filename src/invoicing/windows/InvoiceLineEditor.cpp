@@ -86,6 +86,18 @@ void InvoiceLineEditor::takeProduct(const Row& product) {
                       .quantity = quantity_->typedValue().value_or(0)},
                      product));
     description_->setFocus(Qt::TabFocusReason);
+    // Coming here leaves the code box, whose lookup may fill the description again with the same text: that drops
+    // the selection without a change for selectOnFocus to see.
+    description_->selectAll();
+}
+
+void InvoiceLineEditor::CmdShowListview_Click() {
+    // A click on the button leaves the code box as Tab does: a code there that is no product is refused first.
+    const QString code = TxtProductcode->text().trimmed();
+    if (TxtProductcode->hasFocus() && !code.isEmpty() && !products_.find("Productcode", code)) {
+        warnOfUnknownProduct(this);
+    }
+    offerProducts();
 }
 
 void InvoiceLineEditor::CmdBTW_Click() {

@@ -27,6 +27,7 @@ private:
     void showTotal();
     void SubFillFields();
     void takeProduct(const Row& product) override;
+    void CmdShowListview_Click() override;
     void CmdBTW_Click();
 
     Database& db_;

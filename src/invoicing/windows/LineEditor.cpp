@@ -23,7 +23,7 @@ LineEditor::LineEditor(RowSet products, QString priceColumn)
 
     // Asking for the list is neither entering nor leaving the code box, where leaving may look the code up.
     CmdShowListview->setFocusPolicy(Qt::NoFocus);
-    on(CmdShowListview, &QToolButton::clicked, this, [this] { offerProducts(); });
+    on(CmdShowListview, &QToolButton::clicked, this, [this] { CmdShowListview_Click(); });
     onKey(TxtProductcode, [this](const QKeyEvent& key) {
         if (key.key() == Qt::Key_Down) offerProducts();
         return key.key() == Qt::Key_Down;

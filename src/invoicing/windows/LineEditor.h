@@ -25,6 +25,8 @@ protected:
     LineEditor(RowSet products, QString priceColumn);
 
     virtual void takeProduct(const Row& product) = 0;
+    /// The list button, which offers the products.
+    virtual void CmdShowListview_Click() { offerProducts(); }
 
     /// Until a product is picked, the boxes keep most of the previous line.
     void startNewLine();

@@ -26,7 +26,8 @@ std::optional<Row> pickProduct(QLineEdit* codeBox, const RowSet& products, const
                           {"Per", "Per", 60},
                           {.field = "BTW", .caption = "BTW%", .width = 60, .right = true},
                           {"fpBTWcode", "BTWcode", 80}};
-    return pickRow(codeBox, "ListView1", columns, products, nullIfEmpty(codeBox->text()));
+    // Above the box, so that the line being entered stays in view.
+    return pickRow(codeBox, "ListView1", columns, products, nullIfEmpty(codeBox->text()), {}, Side::Above);
 }
 
 void warnOfUnknownProduct(QWidget* parent) {

@@ -24,11 +24,13 @@ public:
         content->setFocus();
     }
 
-    /// Below the anchor, or above it where the screen ends.
-    bool choose(QSize wanted) {
+    /// On that side of the anchor, or on the other where the screen ends.
+    bool choose(QSize wanted, Side side = Side::Below) {
         const QRect screen = anchor_->screen()->availableGeometry();
         QRect place(anchor_->mapToGlobal(QPoint(0, anchor_->height())), wanted.boundedTo(screen.size()));
-        if (place.bottom() > screen.bottom()) place.moveBottom(anchor_->mapToGlobal(QPoint()).y() - 1);
+        const int above = anchor_->mapToGlobal(QPoint()).y() - 1;
+        if (side == Side::Above && above - place.height() + 1 >= screen.top()) place.moveBottom(above);
+        if (place.bottom() > screen.bottom()) place.moveBottom(above);
         place.moveRight(std::min(place.right(), screen.right()));
         place.moveTop(std::max(place.top(), screen.top()));
         setGeometry(place);
@@ -42,7 +44,7 @@ private:
 }  // namespace
 
 std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
-                           const Value& startKey, const QString& typed) {
+                           const Value& startKey, const QString& typed, Side side) {
     auto* list = new Grid(name, columns);
     Popup popup(anchor, list);
     list->setRows(rows);
@@ -55,7 +57,7 @@ std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& 
     const int height = list->horizontalHeader()->sizeHint().height() + 2 * list->frameWidth() +
                        std::clamp(rows.size(), 1, MaxVisibleRows) * list->verticalHeader()->defaultSectionSize();
     const int width = std::max(list->sizeHint().width(), anchor->width());
-    if (!popup.choose({width, height}) || !list->current()) return std::nullopt;
+    if (!popup.choose({width, height}, side) || !list->current()) return std::nullopt;
     return *list->current();
 }
 

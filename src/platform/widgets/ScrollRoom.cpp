@@ -54,8 +54,11 @@ int scrolling(const QBoxLayout& box) {
 /// Moves the item with its share and alignment; its controls follow into the widget of `target`.
 void moveItem(QLayoutItem* item, int share, QBoxLayout& target) {
     if (QWidget* widget = item->widget()) {
-        target.addWidget(widget, share, item->alignment());
+        const Qt::Alignment alignment = item->alignment();
+        // Gone first, so that the widget's new item is the one whose cached sizes its changes clear: a label whose
+        // text grows would otherwise keep the height of its first text.
         delete item;
+        target.addWidget(widget, share, alignment);
     } else if (QLayout* layout = item->layout()) {
         layout->setParent(nullptr);
         target.addLayout(layout, share);

@@ -73,8 +73,9 @@ void DatePanel::addTo(ReportSelection& selection) const {
 
 void DatePanel::checkLastDay() {
     if (DTPicker1[1]->value() >= DTPicker1[0]->value()) return;
-    DTPicker1[1]->setValue(DTPicker1[0]->value());
+    // The message stands beside the date that it refuses.
     tell(this, "Datum tot en met moet later zijn dan de datum vanaf");
+    DTPicker1[1]->setValue(DTPicker1[0]->value());
 }
 
 void DatePanel::CmdWeek_Click() {
