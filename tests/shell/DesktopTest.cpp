@@ -226,14 +226,17 @@ TEST_F(CardDesktop, HalfTypedTextSurvivesAClickElsewhereInItsWindow) {
     EXPECT_EQ(card.text(FirstName), "Karel");
     card.click("cmdCancel");
 
-    // A date being typed, in a work window.
+    // A date being typed, in a work window, also while a double click on its title bar maximises it.
     const Window main = ui.window("FrmMDI");
     main.press(Qt::Key_F4);
     const Window runs = ui.window("FrmGenereren");
     runs.clickInto("TxtFields_1");
     runs.type("16-02");
     runs.clickInto("lblLabels_1");
-    runs.type("-2027");
+    runs.type("-");
+    runs.doubleClickTitleBar();
+    ASSERT_TRUE(runs.widget()->parentWidget()->isMaximized());
+    runs.type("2027");
     runs.press(Qt::Key_Tab);
     EXPECT_EQ(runs.find<DateBox>("TxtFields_1")->value(), QDate(2027, 2, 16));
 }

@@ -156,11 +156,22 @@ void Window::clickWithMouse(const QString& name) const {
 }
 
 void Window::clickTitleBar() const {
+    onTitleBar([](QMdiSubWindow* frame, QPoint title) { QTest::mouseClick(frame, Qt::LeftButton, {}, title); });
+}
+
+void Window::doubleClickTitleBar() const {
+    onTitleBar([](QMdiSubWindow* frame, QPoint title) {
+        // The frame takes a double click for one on its title bar once the mouse has moved there.
+        QTest::mouseMove(frame, title);
+        QTest::mouseDClick(frame, Qt::LeftButton, {}, title);
+    });
+}
+
+void Window::onTitleBar(const std::function<void(QMdiSubWindow*, QPoint)>& click) const {
     activate();
     auto* frame = qobject_cast<QMdiSubWindow*>(widget_->parentWidget());
     if (!frame) fail(widget_->objectName() + " is no window inside the main window");
-    QTest::mouseClick(frame, Qt::LeftButton, {},
-                      {frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2});
+    click(frame, {frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2});
     finish();
 }
 

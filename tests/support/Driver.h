@@ -8,6 +8,8 @@
 
 #include <list>
 
+class QMdiSubWindow;
+
 namespace bx::test {
 
 /// Lets everything that is waiting happen.
@@ -44,6 +46,8 @@ public:
     void clickWithMouse(const QString& name) const;
     /// The title bar of a window inside the main window.
     void clickTitleBar() const;
+    /// The same twice, which maximises the window.
+    void doubleClickTitleBar() const;
     void setChecked(const QString& name, bool checked) const;
     /// Replaces the text of a box, key by key; the focus stays in the box.
     void type(const QString& name, const QString& text) const;
@@ -85,6 +89,7 @@ private:
     QWidget* usable(const QString& name) const;
     void activate() const;
     void finish() const;
+    void onTitleBar(const std::function<void(QMdiSubWindow*, QPoint)>& click) const;
     QPoint cellCentre(const QString& grid, int position) const;
 
     QPointer<QWidget> widget_;

@@ -48,6 +48,13 @@ protected:
         form_->unload(CloseReason::User);
     }
 
+    // The frame hides for a moment while it is maximised, restored or minimised, and Qt would hand the keyboard to the
+    // next control of the window meanwhile: the box being typed in would be left, and its text refused or selected.
+    bool focusNextPrevChild(bool next) override {
+        if (!isVisible() && !form_->isHidden()) return true;
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
 private:
     Form* form_;
 };
