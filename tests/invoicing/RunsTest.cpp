@@ -317,6 +317,17 @@ TEST_F(InvoiceRuns, TheVatChooserGivesThePickedCodeOrATypedPercentage) {
     const VatChoice typed = dFrmBTW(nullptr, db, 9).ask().value();
     EXPECT_EQ(typed.code, "laag");
     EXPECT_EQ(typed.percentage, 6.5_dec);
+
+    // The list drops down once the window has the keyboard, so that Tab from it still selects the percentage.
+    ui.expectDialog("dFrmBTW", [](const Window& chooser) {
+        QTest::keyClick(chooser.find<QComboBox>("DataCombo3")->view(), Qt::Key_Escape);
+        chooser.press(Qt::Key_Down);
+        chooser.press(Qt::Key_Tab);
+        chooser.type("6\n");
+    });
+    const VatChoice tabbed = dFrmBTW(nullptr, db, 9).ask().value();
+    EXPECT_EQ(tabbed.code, "hoog");
+    EXPECT_EQ(tabbed.percentage, 6);
 }
 
 }  // namespace

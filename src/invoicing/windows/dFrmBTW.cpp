@@ -42,8 +42,7 @@ std::optional<VatChoice> dFrmBTW::ask() {
 }
 
 void dFrmBTW::Form_Activate() {
-    DataCombo3->setFocus();
-    DataCombo3->showPopup();
+    DataCombo3->dropDown();
 }
 
 void dFrmBTW::keyPressEvent(QKeyEvent* event) {

@@ -416,6 +416,12 @@ void PickList::hidePopup() {
     QComboBox::hidePopup();
 }
 
+void PickList::dropDown() {
+    setFocus();
+    if (window()->isActiveWindow()) return showPopup();
+    dropsWhenActive_ = true;
+}
+
 void PickList::paintEvent(QPaintEvent* event) {
     if (!readOnly_) return QComboBox::paintEvent(event);
     // Locked, it looks like a locked text box: grey, and without an arrow that invites a click.
@@ -430,6 +436,13 @@ void PickList::paintEvent(QPaintEvent* event) {
 
 bool PickList::event(QEvent* event) {
     const QEvent::Type type = event->type();
+    // With the focus that the window's activation gives, unless the user has gone to another control meanwhile.
+    if (type == QEvent::WindowActivate && window()->focusWidget() != this) dropsWhenActive_ = false;
+    if (type == QEvent::FocusIn && std::exchange(dropsWhenActive_, false)) {
+        QComboBox::event(event);
+        showPopup();
+        return true;
+    }
     // The Enter that picks an entry can arrive once more when the list has closed; it must not also press OK.
     if (type == QEvent::KeyPress && std::exchange(justClosed_, false) && isEnter(*static_cast<QKeyEvent*>(event))) {
         return true;

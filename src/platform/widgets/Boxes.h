@@ -198,6 +198,9 @@ public:
     QSize minimumSizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
+    /// Takes the focus and drops the list down, once its window has the keyboard: while a list is dropped down, the
+    /// window cannot get it, and would tell its boxes nothing of the focus afterwards, so that none selects.
+    void dropDown();
 
 signals:
     void picked();
@@ -213,6 +216,7 @@ private:
     bool readOnly_ = false;
     bool justClosed_ = false;
     bool filling_ = false;
+    bool dropsWhenActive_ = false;
 };
 
 }  // namespace bx

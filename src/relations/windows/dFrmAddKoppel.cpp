@@ -103,8 +103,7 @@ void dFrmAddKoppel::ListView1_Click(int position) {
 
 void dFrmAddKoppel::askKind() {
     showHint("Kies het soort koppeling", Qt::AlignHCenter);
-    DataCombo1->setFocus();
-    DataCombo1->showPopup();
+    DataCombo1->dropDown();
 }
 
 void dFrmAddKoppel::OKButton_Click() {
