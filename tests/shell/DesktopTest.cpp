@@ -192,7 +192,6 @@ TEST_F(CardDesktop, RestsWhileNobodyTouchesIt) {
     EXPECT_EQ(idleLayoutRequests(), 0);
 }
 
-}  // namespace
 TEST_F(CardDesktop, HalfTypedTextSurvivesAClickElsewhereInItsWindow) {
     const Window card = openCard();
     card.click("cmdEdit");
@@ -240,5 +239,7 @@ TEST_F(CardDesktop, HalfTypedTextSurvivesAClickElsewhereInItsWindow) {
     runs.press(Qt::Key_Tab);
     EXPECT_EQ(runs.find<DateBox>("TxtFields_1")->value(), QDate(2027, 2, 16));
 }
+
+}  // namespace
 
 }  // namespace bx::test
