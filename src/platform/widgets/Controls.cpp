@@ -64,7 +64,7 @@ public:
                 if (watched == box_ || watched == line_) arrive(static_cast<QFocusEvent*>(event)->reason());
                 break;
             case QEvent::FocusOut:
-                if (watched == box_ || watched == line_) leave();
+                if ((watched == box_ || watched == line_) && isWhole()) leave();
                 break;
             case QEvent::MouseButtonPress:
                 if (everyClick_ && watched == surface_ && box_->hasFocus()) {
@@ -137,6 +137,12 @@ private:
     static QLineEdit* lineOf(QWidget* box) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
         return box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    /// False while the box is being destroyed, when it gives up the focus as a bare widget.
+    bool isWhole() const {
+        return memo_ ? qobject_cast<QPlainTextEdit*>(box_) != nullptr
+                     : qobject_cast<QLineEdit*>(static_cast<QObject*>(line_)) != nullptr;
     }
 
     bool isLocked() const { return box_->property("readOnly").toBool() || (line_ && line_->isReadOnly()); }
