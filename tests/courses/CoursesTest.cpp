@@ -221,6 +221,23 @@ TEST_F(Courses, ThePickListsOfCoursesAndRelationsKeepTheirOwnDesignedColumnsAndS
     }
 }
 
+TEST_F(Courses, ThePanelGivesItsColumnsTheirDesignedWidthsAndTheCategoryWhatIsLeft) {
+    enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-04-01");
+    logIn().trigger("moView_8");
+    const Window panel = ui.window("FrmProjectKop");
+    ASSERT_THAT(panel.rows("MSHFlexGrid1"), ElementsAre("|1|01-01-2025||Actief"));
+    auto* grid = panel.find<Grid>("MSHFlexGrid1");
+    // At 15 twips to a pixel: the number 500 and the status 900, which their short texts leave as designed; the
+    // start date's 1,100 give way to its text, and the marker's 300 to its picture.
+    EXPECT_EQ(grid->columnWidth(1), 33);
+    EXPECT_GE(grid->columnWidth(2), 73);
+    EXPECT_EQ(grid->columnWidth(4), 60);
+    int others = 0;
+    for (const int column : {0, 1, 2, 4}) others += grid->columnWidth(column);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid->columnWidth(3), grid->viewport()->width() - others);
+}
+
 TEST_F(Courses, ASeriesHoldsEveryTickedWeekdayFromFirstToLastAndADayMayPassMidnight) {
     QList<int> days;
     for (const QDate date : weeklySeries({2024, 1, 3}, {2024, 1, 31}, {1, 4})) days << date.day();

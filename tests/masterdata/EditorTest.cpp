@@ -1,5 +1,6 @@
 #include "core/rules/Users.h"
 #include "support/Practice.h"
+#include "support/Steps.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -266,6 +267,19 @@ TEST_F(MasterData, OnASmallDesktopTheFieldsScrollAndTheButtonsStayInView) {
         const QWidget* shown = editor.find<QWidget>(name);
         EXPECT_TRUE(shown->isVisible());
         EXPECT_EQ(shown->visibleRegion().boundingRect(), shown->rect());
+    }
+}
+
+TEST_F(MasterData, InALargeFontTheListOfScreensWidensForTheirNames) {
+    editor.close();
+    const FontSize large(14);
+    ui.window("FrmMDI").trigger("moStamgegevens");
+    editor = ui.window("frmStamgegevensX");
+    auto* screens = editor.find<Grid>("DataList1");
+    EXPECT_FALSE(screens->horizontalScrollBar()->isVisible());
+    for (int position = 0; position < screens->rowCount(); ++position) {
+        const QString name = screens->textAt(position, 0);
+        EXPECT_GT(screens->columnWidth(0), screens->fontMetrics().horizontalAdvance(name)) << name.toStdString();
     }
 }
 

@@ -313,6 +313,15 @@ TEST_F(Catalogue, ThePanelsFollowTheReportAndKeepTheirValuesInOrder) {
     EXPECT_EQ(screen.text("DataCombo2"), "Vries, Bram de");
 }
 
+TEST_F(Catalogue, TheCategoriesNeedNoScrollBarInASmallFont) {
+    const FontSize small(7);
+    const Window screen = openScreen();
+    auto* categories = screen.find<Grid>("DataList1");
+    EXPECT_FALSE(categories->horizontalScrollBar()->isVisible());
+    EXPECT_LE(categories->columnWidth(0), categories->viewport()->width());
+    screen.click("cmdClose");
+}
+
 TEST_F(Catalogue, AnEndDateThatTheStartHasJustSetIsTypedOverAfterTab) {
     const Window screen = openScreen();
     FrmPrinten::openOn(desktop()).showCategory(ReportCategory::Courses);

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <QApplication>
 #include <QTabWidget>
 
 namespace bx::test {
@@ -41,6 +42,16 @@ void chooseReport(const Window& screen, const QString& title) {
         if (position >= 0) return screen.clickRow("MSHFlexGrid1", position);
     }
     throw Error("no report " + title);
+}
+
+FontSize::FontSize(int points) : normal_(QApplication::font()) {
+    QFont font = normal_;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+}
+
+FontSize::~FontSize() {
+    QApplication::setFont(normal_);
 }
 
 }  // namespace bx::test

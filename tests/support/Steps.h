@@ -19,4 +19,14 @@ void startLine(Driver& ui, const Window& card, const QString& product);
 /// On the report screen: selects the report whose title begins with `title`, in whichever category.
 void chooseReport(const Window& screen, const QString& title);
 
+/// The program's font at another size while it lives, as a user may choose it for the desktop.
+class FontSize {
+public:
+    explicit FontSize(int points);
+    ~FontSize();
+
+private:
+    QFont normal_;
+};
+
 }  // namespace bx::test

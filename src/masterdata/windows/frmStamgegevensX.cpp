@@ -31,8 +31,8 @@ Columns gridColumns(const Screen& screen) {
 
 frmStamgegevensX::frmStamgegevensX(Desktop& desktop)
     : Form("frmStamgegevensX", " Stamgegevens ", desktop.mainWindow()), desktop_(desktop), context_(desktop.context()) {
-    layOut();
     DataList1->setRows(screenList(context_));
+    layOut();
     showScreen(loadScreen(context_, ScreenItem::Products));
 
     on(DataList1, &Grid::currentRowChanged, this, &frmStamgegevensX::DataList1_Click);
@@ -66,12 +66,14 @@ void frmStamgegevensX::layOut() {
     PicRegel->setMinimumHeight(136);
     setBackColor(PicRegel, bgr(PanelColor));
 
+    // As designed, or as wide as the names of the screens need where the font is large.
+    const int listWidth = std::max(ListWidth, DataList1->sizeHint().width());
     QWidget* left = panel({}, column({grow(DataList1), CmdDefaults, LblMessage}));
-    left->setFixedWidth(ListWidth);
+    left->setFixedWidth(listWidth);
     LblMessage->setMinimumHeight(7 * fontMetrics().lineSpacing());
     // The buttons are a row of their own below the rest, so that they stay in view when a wide table scrolls.
     auto* underList = new QWidget;
-    underList->setFixedWidth(ListWidth);
+    underList->setFixedWidth(listWidth);
     setLayout(column({
         grow(row({left, grow(column({grow(MSHFlexGrid1), PicRegel}))})),
         row({underList, CmdDelete, CmdAdd, stretch(), cmdCancel, CmdOk, cmdClose}),

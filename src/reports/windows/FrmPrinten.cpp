@@ -11,7 +11,8 @@ FrmPrinten::FrmPrinten(Desktop& desktop)
     addPanels();
     DataList1->setRows(reportCategories(context_));
     DataList1->horizontalHeader()->hide();
-    DataList1->setFixedWidth(fontMetrics().horizontalAdvance(u'0') * 24);
+    // Two dozen digits wide, or as wide as its column and names need where the font is small.
+    DataList1->setFixedWidth(std::max(fontMetrics().horizontalAdvance(u'0') * 24, DataList1->sizeHint().width()));
     LblDescription->setAlignment(Qt::AlignTop);
     LblDescription->setMinimumHeight(2 * fontMetrics().lineSpacing());
 
