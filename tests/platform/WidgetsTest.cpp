@@ -208,6 +208,26 @@ TEST_F(Widgets, MailLinksAreEncoded) {
     EXPECT_EQ(ui.openedLinks()[1].toEncoded(), "mailto:a@b.example?body=tekst");
 }
 
+TEST_F(Widgets, TheSpaceBarTicksTheRowWithTheFocusFrameAndTheArrowsGoOnFromIt) {
+    Form dialog("frmTicks", "Vinkjes", nullptr);
+    auto* grid = new Grid("ListView1", {{"naam", "Naam", 100}});
+    RowSet rows({"naam"});
+    for (const char* name : {"Anna", "Bram", "Carla"}) rows.append({QString(name)});
+    grid->setRows(rows);
+    grid->setCheckBoxes(true);
+    dialog.setLayout(column({textBox("first"), grid}));
+    dialog.show();
+    const Window window(&dialog);
+    window.focus("first");
+    window.press(Qt::Key_Tab);
+    ASSERT_EQ(window.focused(), "ListView1");
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space, Qt::Key_Down}) window.press(key);
+    EXPECT_TRUE(grid->isTicked(0));
+    EXPECT_TRUE(grid->isTicked(1));
+    EXPECT_FALSE(grid->isTicked(2));
+    EXPECT_EQ(grid->currentRow(), 2);
+}
+
 TEST(Fitting, AWindowLargerThanItsScreenScrollsAndKeepsItsButtonsInView) {
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     for (const int boxes : {4, 60}) {

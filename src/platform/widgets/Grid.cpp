@@ -537,8 +537,15 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     if (isEnter(*event)) {
         if (position < 0 || !isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated))) return event->ignore();
         emit rowActivated(position);
-    } else if (key == Qt::Key_Space && hasCheckBoxes() && position >= 0) {
-        setTicked(position, !isTicked(position));
+    } else if (key == Qt::Key_Space && hasCheckBoxes() && rowCount() > 0) {
+        // Before any row is chosen, the row with the focus frame; it becomes the current one, so that the arrows go
+        // on from it.
+        const int ticked = position >= 0 ? position : std::max(currentIndex().row(), 0);
+        if (position < 0) {
+            setCurrentRow(ticked);
+            emit currentRowChanged(ticked);
+        }
+        setTicked(ticked, !isTicked(ticked));
         emit ticksChanged();
     } else if (rowCount() > 0 && (key == Qt::Key_Home || key == Qt::Key_End || (position < 0 && key == Qt::Key_Down))) {
         setCurrentRow(key == Qt::Key_End ? rowCount() - 1 : 0);
