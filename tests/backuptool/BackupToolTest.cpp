@@ -148,7 +148,7 @@ TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
     EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES"), ElementsAre("Dijk"));
 }
 
-TEST_F(BackupTool, ARestoredSettingsFileShowsItsOwnDateAndFiles) {
+TEST_F(BackupTool, ARestoredSettingsFileBringsItsFilesButNotAnOlderBackupDate) {
     const Window window = startTool();
     const QString before = window.text("LblStatus");
     backUp(window, "succesvol");
@@ -159,12 +159,37 @@ TEST_F(BackupTool, ARestoredSettingsFileShowsItsOwnDateAndFiles) {
     window.click("CmdRestore");
     // The file added after the backup is not in it, and stays marked until the wizard closes.
     EXPECT_THAT(restore(window, Day).toStdString(), testing::HasSubstr("Niet alle files zijn gevonden!"));
-    EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 01-jan-2000 (9200 dagen geleden)");
+    // The backup's copy of the settings still holds 1-1-2000, the date from before its run.
+    EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 10-mrt-2025 (Vandaag)");
     window.click("CmdWizRestore_2");
     EXPECT_EQ(window.text("LblStatus"), before);
     // The next change starts from the restored list, not from the one before the restore.
     addFile(window, "daarna.txt", "");
     EXPECT_THAT(backup::Settings(toolContext).files(), testing::Not(testing::Contains(file("later.txt"))));
+}
+
+TEST_F(BackupTool, ARestoreKeepsTheLaterOfTheTwoBackupDates) {
+    set("LastBackup", "5-3-2025");
+    const Window window = startTool();
+    backUp(window, "succesvol");
+    window.click("CmdRestore");
+    restore(window, Day);
+    window.click("CmdWizRestore_2");
+    EXPECT_EQ(setting("LastBackup"), "10-03-2025");
+
+    // A settings file that lost its date, as one made anew, takes the date that the backup holds.
+    set("LastBackup", "1-1-2000");
+    window.click("CmdRestore");
+    restore(window, Day);
+    window.click("CmdWizRestore_2");
+    EXPECT_EQ(window.text("TxtLastBackup"), "Laatste backup gemaakt op: 05-mrt-2025 (5 dagen geleden)");
+
+    tool.reset();
+    const Window main = logIn();
+    // A backup of five days ago is no reason to offer one: closing asks only whether to close.
+    ui.expectMessage("Wilt u afsluiten?", Answer::Yes);
+    main.close();
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(BackupTool, TheWizardKeepsItsButtonsInViewOnASmallScreenAndTheToolRests) {

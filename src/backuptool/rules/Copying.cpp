@@ -1,6 +1,8 @@
 #include "backuptool/rules/Copying.h"
 
 #include "backuptool/rules/Drives.h"
+#include "platform/IniFile.h"
+#include "platform/Locale.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -35,6 +37,26 @@ void recover(const Context& context, const QString& file) {
     if (!context.isDatabase(file) || !QFile::exists(journalOf(file))) return;
     const bool encrypted = QFileInfo(file) != QFileInfo(context.path(AppFile::ReportDb));
     const Database opened(file, encrypted ? context.installation.databasePassword : QString());
+}
+
+constexpr char BasicSettings[] = "Basic settings";
+constexpr char LastBackupKey[] = "LastBackup";
+
+/// The date of the last backup as this tool's settings file holds it, when the target is that file.
+std::optional<QString> lastBackupIn(const Context& context, const QString& target) {
+    if (QFileInfo(target) != QFileInfo(context.path(AppFile::BackupTool))) return std::nullopt;
+    return IniFile(target).value(BasicSettings, LastBackupKey);
+}
+
+/// A backup holds the settings as they were before its run noted its date, so a restored file is a backup behind.
+/// The date that stood before the restore is kept when it is the later one.
+void keepLaterBackupDate(const QString& target, const QString& before) {
+    const QDate kept = parseDate(before);
+    if (!kept.isValid()) return;
+    const IniFile settings(target);
+    const QDate restored = parseDate(settings.value(BasicSettings, LastBackupKey).value_or(QString()));
+    if (restored.isValid() && restored >= kept) return;
+    settings.setValue(BasicSettings, LastBackupKey, before);
 }
 
 void makeTargetFolder(const QString& folder) {
@@ -108,7 +130,9 @@ bool Restore::restore(const QString& entry) {
             throw Error("Het bestand " + journalOf(target) + " kan niet worden verwijderd");
         }
     }
+    const std::optional<QString> lastBackup = lastBackupIn(context_, target);
     copyFile(source, target);
+    if (lastBackup) keepLaterBackupDate(target, *lastBackup);
     return true;
 }
 

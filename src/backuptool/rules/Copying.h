@@ -28,7 +28,8 @@ struct BackupEvents {
 /// A failure stops the run and throws; what has been copied by then is whole.
 bool runBackup(const Context& context, Settings& settings, const QString& folder, const BackupEvents& events);
 
-/// Puts files of a backup folder back where the list says they belong.
+/// Puts files of a backup folder back where the list says they belong. This tool's own settings file keeps the later
+/// of its two dates of the last backup.
 class Restore {
 public:
     Restore(const Context& context, QString folder) : context_(context), folder_(std::move(folder)) {}
