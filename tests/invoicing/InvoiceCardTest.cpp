@@ -156,6 +156,29 @@ TEST_F(InvoiceCard, ACreditNoteThatIsNotBookedLeavesNothingBehind) {
     }
 }
 
+TEST_F(InvoiceCard, ACreditNoteWhosePdfFileIsNotChosenSaysItIsBookedAndIsPrintedFromTheHistory) {
+    issued(7);
+    credit([&](Window card) {
+        ui.expectMessage("definitieve creditnota", Answer::Yes);
+        expectPdfCancelled(ui);
+        ui.expectPlainMessage("De creditnota is genummerd en ingeboekt, maar niet afgedrukt.\n\nU kunt de creditnota "
+                              "alsnog afdrukken op het tabblad 'Afdrukken reeds gegenereerde facturen of aanmaningen' "
+                              "van het scherm 'Genereren en afdrukken' (F4).");
+        ui.expectMessage("De creditering is gebeurd");
+        card.click("cmdUpdate");
+    });
+    EXPECT_THAT(headers("FactuurnummerGen, Statusnr"), ElementsAre("7|99", "8|99"));
+    EXPECT_EQ(count("Tbl_FinDagBoeking"), 1);
+
+    main.press(Qt::Key_F4);
+    const Window runs = ui.window("FrmGenereren");
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|1"));
+    const PdfPrint pdf(ui);
+    runs.click("CmdPrintRun");
+    EXPECT_TRUE(holds(pdf.text(), {"Jansen", "factuur met nummer 7", "-121,00"}));
+}
+
 TEST_F(InvoiceCard, ACounterInvoiceCarriesPendingEditsAndEndsPaid) {
     onInvoice(proposal(), [&](Window card) {
         card.type("TxtFields_7", "Contant voldaan");

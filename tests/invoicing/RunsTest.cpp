@@ -7,6 +7,7 @@
 #include "support/Steps.h"
 
 #include <QClipboard>
+#include <QDir>
 
 namespace bx::test {
 namespace {
@@ -21,6 +22,16 @@ protected:
         ui.expectMessage("Nu doorgaan met factuurgegenereren?", Answer::Yes);
         expectFirstNumber(ui, first);
     }
+    /// The message of a print that offers no cancel and was not made, after what was done.
+    static QString notPrinted(const QString& done, const QString& what) {
+        return done + ".\n\nU kunt " + what +
+               " alsnog afdrukken op het tabblad 'Afdrukken reeds gegenereerde facturen of aanmaningen' van het "
+               "scherm 'Genereren en afdrukken' (F4).";
+    }
+    /// Where the PDF file dialog opens, which should stay empty.
+    QStringList pdfFiles() { return QDir(pdfFolder.path()).entryList(QDir::Files); }
+    void SetUp() override { context.WriteIni("Defaults", "PdfDirectory", pdfFolder.path()); }
+
     QStringList invoices() {
         return rows("SELECT FactuurnummerGen, Statusnr, Datum, DatumAanmaning, facKosten FROM Tbl_FactuurKop ORDER BY "
                     "Factuurnummer");
@@ -31,6 +42,7 @@ protected:
     InvoiceNr first =
         addProposal(context, jansen, {invoiceLine("CONSULT", 1, 100), invoiceLine("BOEK", 2, 25, "laag")});
     InvoiceNr second = addProposal(context, bakker, {invoiceLine("BEH", 1, 75, "geen")});
+    QTemporaryDir pdfFolder;
 };
 
 TEST_F(InvoiceRuns, ARunNumbersBooksAndPrintsAfterATestPrintThatChangesNothing) {
@@ -66,6 +78,79 @@ TEST_F(InvoiceRuns, ARunNumbersBooksAndPrintsAfterATestPrintThatChangesNothing) 
                     "10|2041|3|1810|-4.5", "10|2042|3|1300|75", "10|2042|3|8000|-75"));
     EXPECT_FALSE(runs.isEnabled("CmdGenereer"));
     EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+}
+
+TEST_F(InvoiceRuns, ARunWhosePdfFileIsNotChosenSaysSoAndIsPrintedFromTheHistory) {
+    const Window runs = openRuns();
+    runs.click("CmdGenereer");
+    expectNumbering("2041");
+    expectPdfCancelled(ui);
+    ui.expectPlainMessage(notPrinted("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt", "de facturen"));
+    runs.click("CmdPrint");
+    EXPECT_THAT(invoices(), ElementsAre("2041|11|2025-03-10|2025-03-10|0", "2042|11|2025-03-10|2025-03-10|0"));
+    EXPECT_EQ(count("Tbl_FinDagBoeking"), 2);
+    EXPECT_THAT(pdfFiles(), IsEmpty());
+    EXPECT_TRUE(runs.isVisible("SSTab1") && !runs.isVisible("CmdPrint"));
+
+    // The tab that the message names prints the run; there it may be cancelled without a word.
+    auto* tabs = runs.find<QTabWidget>("SSTab1");
+    EXPECT_EQ(tabs->tabText(1), "Afdrukken reeds gegenereerde facturen of aanmaningen");
+    tabs->setCurrentIndex(1);
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+    expectPdfCancelled(ui);
+    runs.click("CmdPrintRun");
+    const PdfPrint pdf(ui);
+    runs.click("CmdPrintRun");
+    EXPECT_TRUE(holds(pdf.text(), {"Jansen", "factuurnummer 2041", "\f", "Bakker", "factuurnummer 2042"}));
+    EXPECT_THAT(invoices(), ElementsAre("2041|11|2025-03-10|2025-03-10|0", "2042|11|2025-03-10|2025-03-10|0"));
+}
+
+TEST_F(InvoiceRuns, ARemindersRunOrCounterInvoiceWhosePdfFileIsNotChosenSaysWhatWasDone) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 13, facKosten = 2, Datum = '2025-01-02', "
+               "FactuurnummerGen = Factuurnummer, DatumAanmaning = '2025-03-0' || Factuurnummer");
+    const Window runs = openRuns();
+    const InvoiceNr third = 3;  // a proposal made after the runs, so that they hold reminders only
+    const auto remind = [&](QDate day, const QString& fee) {
+        return [&runs, day, fee] {
+            runs.setDate("TxtFields_1", day);
+            runs.click("CmdGenereer");
+            runs.type("TxtKosten", fee);
+            runs.click("CmdPrint");
+        };
+    };
+    const struct {
+        std::function<void()> print;
+        QString said;
+        InvoiceNr invoice;
+        QString after;
+    } cases[]{
+        {remind({2025, 3, 22}, "5,50"),
+         notPrinted("De status van de facturen is verhoogd en de kosten zijn erbij opgeteld, maar de aanmaningen zijn "
+                    "niet afgedrukt",
+                    "de aanmaningen"),
+         first, "1|14|2025-01-02|2025-03-22|7.5"},
+        {remind({2025, 3, 23}, "0"),
+         notPrinted("De status van de facturen is verhoogd, maar de aanmaningen zijn niet afgedrukt", "de aanmaningen"),
+         second, "2|14|2025-01-02|2025-03-23|2"},
+        {[&] {
+             EXPECT_EQ(addProposal(context, bakker, {invoiceLine("BOEK", 1, 20, "laag")}), third);
+             ui.expectDialog("FrmGenererenBalie", [](const Window& counter) {
+                 counter.click("OKButton");
+                 counter.click("OKButton");  // booked all the same
+             });
+             EXPECT_TRUE(FrmGenererenBalie(context, nullptr, third).ask());
+         },
+         notPrinted("De baliefactuur is genummerd, maar niet afgedrukt", "de baliefactuur"), third,
+         "3|99|2025-03-10|2025-03-10|0"},
+    };
+    for (const auto& [print, said, invoice, after] : cases) {
+        expectPdfCancelled(ui);
+        ui.expectPlainMessage(said);
+        print();
+        EXPECT_EQ(invoices()[invoice - 1], after) << said;
+    }
+    EXPECT_THAT(pdfFiles(), IsEmpty());
+    EXPECT_THAT(rows("SELECT fdnFactuurnummer FROM Tbl_FinDagBoeking"), ElementsAre("3"));
 }
 
 TEST_F(InvoiceRuns, AnExemptLineSaysSoAndItsInvoiceNamesTheGroundOfTheSettings) {
@@ -124,6 +209,7 @@ TEST_F(InvoiceRuns, AFailureInMidRunLeavesNoNumberStatusFeeOrLedgerLine) {
     runs.click("CmdVerwijderTijdelijk");
     expectNumbering("1");
     expectPrintCancelled(ui);
+    ui.expectMessage("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt.");
     runs.click("CmdPrint");
     EXPECT_THAT(invoices(), ElementsAre("1|11|2025-03-10|2025-03-10|0", "|10||2025-03-10|0"));
 }
@@ -192,6 +278,7 @@ TEST_F(InvoiceRuns, AnInvoiceThatWasClosedWhileTheRunWaitedIsLeftAlone) {
     db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 99 WHERE Factuurnummer = ?", first);
     expectNumbering("1");
     expectPrintCancelled(ui);
+    ui.expectMessage("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt.");
     runs.click("CmdPrint");
     EXPECT_THAT(invoices(), ElementsAre("|99||2025-03-10|0", "1|11|2025-03-10|2025-03-10|0"));
 }
@@ -239,7 +326,10 @@ TEST_F(InvoiceRuns, OneByOneOnlyWhatWasPrintedIsMarkedAndMailed) {
         question.click("CmdAction_1");
     });
     expectPrintCancelled(ui);
-    ui.expectDialog("dFrmListview", [](const Window& list) { list.click("CmdButton_0"); });
+    ui.expectDialog("dFrmListview", [](const Window& list) {
+        EXPECT_EQ(list.text("Label2"), "Factuur 8 Mevr. E.  Bakker is niet afgedrukt");
+        list.click("CmdButton_0");
+    });
     ui.expectMessage("Hiermee maakt u voor alle afgedrukte facturen een e-mail aan", Answer::Yes);
     ui.expectDialog("dFrmListview", [](const Window& list) {
         EXPECT_THAT(list.rows("ListView1"),
@@ -247,6 +337,8 @@ TEST_F(InvoiceRuns, OneByOneOnlyWhatWasPrintedIsMarkedAndMailed) {
         list.click("CancelButton");
     });
     ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    ui.expectPlainMessage(
+        notPrinted("De facturen zijn genummerd en ingeboekt, maar niet alle facturen zijn afgedrukt", "de facturen"));
     runs.click("CmdPrint");
 
     EXPECT_FALSE(pdf.text().contains("Bakker"));
@@ -284,6 +376,7 @@ TEST_F(InvoiceRuns, ClosingACounterInvoiceAfterPrintingGivesItsNumberBack) {
     ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
         expectFirstNumber(ui, "5");
         expectPrintCancelled(ui);
+        ui.expectMessage("De baliefactuur is genummerd, maar niet afgedrukt.");
         counter.click("OKButton");
         ui.expectMessage("gaat in de gewone factuurrun mee", Answer::No);
         counter.press(Qt::Key_Escape);

@@ -390,7 +390,7 @@ void Driver::expectInput(const QString& prompt, std::optional<QString> answer) {
 void Driver::expectFile(const QString& path) {
     expected_.push_back({"file dialog", [](QDialog& dialog) { return qobject_cast<QFileDialog*>(&dialog) != nullptr; },
                          [path](QDialog& dialog) {
-                             if (path.isEmpty()) return dialog.reject();
+                             if (path.isEmpty()) return Window(&dialog).press(Qt::Key_Escape);
                              static_cast<QFileDialog&>(dialog).setOption(QFileDialog::DontConfirmOverwrite);
                              dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
                              dialog.accept();

@@ -118,7 +118,7 @@ public:
     void expectDialog(const QString& name, std::function<void(Window)> work);
     /// A text prompt whose label holds `prompt`; no answer cancels.
     void expectInput(const QString& prompt, std::optional<QString> answer);
-    /// An open or save dialog; an empty path cancels.
+    /// An open or save dialog; an empty path cancels it with Escape.
     void expectFile(const QString& path);
     /// A pop-up list, in which the row that begins with `text` is picked.
     void expectPick(const QString& list, const QString& text);

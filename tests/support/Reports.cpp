@@ -19,6 +19,13 @@ void keepForInspection(const QString& pdf) {
     QFile::copy(pdf, QString("%1/%2-%3.pdf").arg(folder, test).arg(prints));
 }
 
+void expectPdfChosen(Driver& ui) {
+    ui.expectDialog("dFrmPrint", [](const Window& window) {
+        if (window.text("ImageCombo1") != PdfPrinter) window.pick("ImageCombo1", PdfPrinter);
+        window.click("CmdPrint_1");
+    });
+}
+
 }  // namespace
 
 QString pdfText(const QString& path) {
@@ -31,12 +38,7 @@ QString pdfText(const QString& path) {
 }
 
 PdfPrint::PdfPrint(Driver& ui, Dialog dialog) {
-    if (dialog == Dialog::Shown) {
-        ui.expectDialog("dFrmPrint", [](const Window& window) {
-            if (window.text("ImageCombo1") != PdfPrinter) window.pick("ImageCombo1", PdfPrinter);
-            window.click("CmdPrint_1");
-        });
-    }
+    if (dialog == Dialog::Shown) expectPdfChosen(ui);
     ui.expectFile(path());
 }
 
@@ -50,6 +52,11 @@ void expectPreview(Driver& ui) {
 
 void expectPrintCancelled(Driver& ui) {
     ui.expectDialog("dFrmPrint", [](const Window& window) { window.close(); });
+}
+
+void expectPdfCancelled(Driver& ui) {
+    expectPdfChosen(ui);
+    ui.expectFile({});
 }
 
 QString takePreviewText(Driver& ui) {

@@ -36,6 +36,8 @@ private:
 void expectPreview(Driver& ui);
 /// Expects the print dialog and cancels it, with the close box.
 void expectPrintCancelled(Driver& ui);
+/// Expects the print dialog, chooses the PDF printer, and cancels the file dialog that follows.
+void expectPdfCancelled(Driver& ui);
 /// The text of all pages of the open preview, which is then closed.
 QString takePreviewText(Driver& ui);
 

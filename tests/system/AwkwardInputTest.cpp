@@ -267,6 +267,7 @@ TEST_F(AwkwardInput, ARunWhoseTemplateIsDamagedIsBookedOnceAndCanBePrintedLater)
     runs.click("CmdGenereer");
     expectFirstRun();
     ui.expectMessage("invoice01.rpt");
+    ui.expectMessage("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt.");
     runs.click("CmdPrint");
 
     runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);

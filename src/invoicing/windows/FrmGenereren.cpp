@@ -9,7 +9,7 @@
 namespace bx {
 
 FrmGenereren::FrmGenereren(Desktop& desktop)
-    : Form("FrmGenereren", "Genereren en afdrukken", desktop.mainWindow()),
+    : Form("FrmGenereren", RunsCaption, desktop.mainWindow()),
       desktop_(desktop),
       context_(desktop.context()),
       runDate_(context_.firstOpenDay(context_.today())) {
@@ -33,7 +33,7 @@ FrmGenereren::FrmGenereren(Desktop& desktop)
 
 void FrmGenereren::layOut() {
     SSTab1->addTab(dueTab_, "Genereren facturen en aanmaningen");
-    SSTab1->addTab(historyTab_, "Afdrukken reeds gegenereerde facturen of aanmaningen");
+    SSTab1->addTab(historyTab_, RunHistoryCaption);
     MSHFlexGrid1->setColumns({
         {"Factuurnummer", "Volg Nr", 47},
         {"FactuurnummerGen", "Fact Nr", 47},
@@ -164,8 +164,11 @@ void FrmGenereren::CmdPrint_Click() {
     const Decimal fee = TxtKosten->value();
     if (isNumbering(run.target) && !confirmNumbering()) return;
 
+    bool executed = false;
+    bool printed = false;
     const auto work = [&] {
-        if (execute(run, fee)) printRun(run.number, pendingTitle_, true);
+        executed = execute(run, fee);
+        if (executed) printed = printRun(run.number, pendingTitle_, true);
     };
     guarded(this, work, {"Er is een fout ontstaan met de volgende omschrijving: \n\n", "\nModule: cmdPrint"});
     Pbr->hide();
@@ -173,6 +176,13 @@ void FrmGenereren::CmdPrint_Click() {
     backToStatusList();
     discardUnfinishedRun(context_.gcnMain);
     fillLists();
+    // Said once the history lists the run, where it is to be printed again.
+    if (executed && !printed) {
+        const Issued issued = isNumbering(run.target) ? Issued::Numbered
+                              : fee.isZero()          ? Issued::Raised
+                                                      : Issued::RaisedWithFee;
+        tellNotPrinted(this, issued, ChkSeparate->isChecked());
+    }
 }
 
 bool FrmGenereren::confirmNumbering() {
@@ -201,21 +211,20 @@ bool FrmGenereren::execute(const Run& run, Decimal fee) {
     return sales.has_value();
 }
 
-void FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) {
+bool FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) {
     const auto hideProgress = qScopeGuard([this] {
         Pbr->hide();
         TxtVoortgang->clear();
     });
     if (ChkSeparate->isChecked()) {
         showStage(4, "één voor één afdrukken");
-        sPrintSeparate(context_, this, run, title);
-        return;
+        return sPrintSeparate(context_, this, run, title);
     }
     showStage(4, "Genereren afsluitregels");
     RowSet rows = runPrintRows(context_.gcnMain, run);
     showStage(5, "Genereren schermafdrukken");
-    printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
-                  {.windowTitle = RunPrintTitle, .noCancel = justExecuted});
+    return printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
+                         {.windowTitle = RunPrintTitle, .noCancel = justExecuted});
 }
 
 void FrmGenereren::CmdPrintExample_Click() {

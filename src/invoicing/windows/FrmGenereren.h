@@ -35,7 +35,8 @@ private:
     void CmdPrintRun_Click(const Row& run);
     bool confirmNumbering();
     bool execute(const Run& run, Decimal fee);
-    void printRun(RunNr run, const QString& title, bool justExecuted);
+    /// Whether every invoice was printed (or shown).
+    bool printRun(RunNr run, const QString& title, bool justExecuted);
 
     Desktop& desktop_;
     Context& context_;

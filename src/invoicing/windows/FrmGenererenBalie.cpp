@@ -52,7 +52,7 @@ void FrmGenererenBalie::print() {
                     "Met Annuleren wordt de boeking niet gemaakt en wordt de status van de factuur weer teruggezet op "
                     "'Voorstel', deze wordt dan op de normale manier gefactureerd");
     showProgress(Pbr, 4, 6);
-    SubPrintFactuur(context_, this, "Balie Factuur", *run_);
+    SubPrintFactuur(context_, this, "Balie Factuur", *run_, Issued::AtCounter);
 }
 
 void FrmGenererenBalie::book() {

@@ -90,7 +90,7 @@ void SubCreditNote(Desktop& desktop) {
 
     QGuiApplication::clipboard()->setText(documentName("Creditnota", readInvoice(context.gcnMain, credit.note)));
     reportUnbalanced(parent, completed->unbalanced);
-    SubPrintFactuur(context, parent, "Credit nota", completed->run);
+    SubPrintFactuur(context, parent, "Credit nota", completed->run, Issued::Credited);
     tell(parent, "De creditering is gebeurd, u dient de creditfactuur af te drukken en op te sturen naar uw klant. \n\n"
                  "U kunt de creditnota en de afgeboekte factuuur terugvinden door op 'Alle Facturen' te klikken");
 }

@@ -1,6 +1,7 @@
 #include "invoicing/windows/Printing.h"
 
 #include "platform/widgets/Guard.h"
+#include "platform/widgets/Messages.h"
 
 namespace bx {
 
@@ -17,12 +18,34 @@ bool printInvoices(Context& context, QWidget* parent, RowSet rows, ClosingLines 
     return printReport(context, parent, job) != PrintOutcome::Cancelled;
 }
 
-void SubPrintFactuur(Context& context, QWidget* parent, const QString& title, RunNr run) {
+void tellNotPrinted(QWidget* parent, Issued issued, bool notAll) {
+    const QString invoices = notAll ? "niet alle facturen zijn afgedrukt" : "niet afgedrukt";
+    const QString reminders = notAll ? "niet alle aanmaningen zijn afgedrukt" : "de aanmaningen zijn niet afgedrukt";
+    const auto [done, what] = [&]() -> std::pair<QString, QString> {
+        switch (issued) {
+            case Issued::Numbered: return {"De facturen zijn genummerd en ingeboekt, maar " + invoices, "de facturen"};
+            case Issued::Raised: return {"De status van de facturen is verhoogd, maar " + reminders, "de aanmaningen"};
+            case Issued::RaisedWithFee:
+                return {"De status van de facturen is verhoogd en de kosten zijn erbij opgeteld, maar " + reminders,
+                        "de aanmaningen"};
+            case Issued::AtCounter: return {"De baliefactuur is genummerd, maar niet afgedrukt", "de baliefactuur"};
+            case Issued::Credited:
+                return {"De creditnota is genummerd en ingeboekt, maar niet afgedrukt", "de creditnota"};
+        }
+        return {};
+    }();
+    warn(parent, done + ".\n\nU kunt " + what + " alsnog afdrukken op het tabblad '" + RunHistoryCaption +
+                     "' van het scherm '" + RunsCaption + "' (F4).");
+}
+
+void SubPrintFactuur(Context& context, QWidget* parent, const QString& title, RunNr run, Issued issued) {
+    bool printed = false;
     const auto print = [&] {
-        printInvoices(context, parent, runPrintRows(context.gcnMain, run), ClosingLines::Counter,
-                      {.windowTitle = title, .noCancel = true});
+        printed = printInvoices(context, parent, runPrintRows(context.gcnMain, run), ClosingLines::Counter,
+                                {.windowTitle = title, .noCancel = true});
     };
     guarded(parent, print, "Print Factuur");
+    if (!printed) tellNotPrinted(parent, issued);
 }
 
 }  // namespace bx

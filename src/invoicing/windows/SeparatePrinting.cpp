@@ -56,7 +56,8 @@ public:
         dialog_.CmdButton[0]->show();
     }
 
-    void run() {
+    /// Whether every invoice was printed.
+    bool run() {
         for (;;) {
             const dFrmListview::Choice choice = dialog_.ask();
             if (choice == dFrmListview::Choice::Ok) {
@@ -65,7 +66,7 @@ public:
             } else if (choice == dFrmListview::Choice::Extra0) {
                 prepareMails();
             } else if (mayStop()) {
-                return;
+                return !someUnprinted();
             }
         }
     }
@@ -80,6 +81,7 @@ private:
         if (!printInvoices(
                 context_, parent_, invoicePrintRows(db_, invoice), ClosingLines::Normal,
                 {.windowTitle = RunPrintTitle, .documentTitle = name, .noCancel = true, .alwaysAsk = true})) {
+            dialog_.Label2->setText(name + " is niet afgedrukt");
             return false;
         }
         list_.setField(list_.currentRow(), "Status", Printed);
@@ -129,12 +131,16 @@ private:
         dialog_.Label2->setText("e-Mails zijn aangemaakt");
     }
 
-    bool mayStop() {
+    bool someUnprinted() const {
         for (int position = 0; position < list_.rowCount(); ++position) {
-            if (!list_.rowAt(position)["Status"].isNull()) continue;
-            return confirm(parent_, "U heeft nog niet alle facturen afgedrukt, wilt u stoppen?", {}, Icon::Exclamation);
+            if (list_.rowAt(position)["Status"].isNull()) return true;
         }
-        return true;
+        return false;
+    }
+
+    bool mayStop() {
+        return !someUnprinted() ||
+               confirm(parent_, "U heeft nog niet alle facturen afgedrukt, wilt u stoppen?", {}, Icon::Exclamation);
     }
 
     Context& context_;
@@ -147,8 +153,10 @@ private:
 
 }  // namespace
 
-void sPrintSeparate(Context& context, QWidget* parent, RunNr run, const QString& title) {
-    guarded(parent, [&] { SeparatePrinting(context, parent, run, title).run(); });
+bool sPrintSeparate(Context& context, QWidget* parent, RunNr run, const QString& title) {
+    bool printed = false;
+    guarded(parent, [&] { printed = SeparatePrinting(context, parent, run, title).run(); });
+    return printed;
 }
 
 }  // namespace bx
