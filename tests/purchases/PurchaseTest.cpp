@@ -304,20 +304,61 @@ TEST_F(Purchases, ARefusedOrFailedLineStaysOpen) {
     EXPECT_EQ(card.find<Grid>("MSHFlexGrid1")->currentRow(), 1);
 }
 
-TEST_F(Purchases, TwoCardsOnOnePurchaseKeepEachOthersLines) {
+TEST_F(Purchases, TheListBringsForwardTheSeparateCardThatHasThePurchaseWithWhatWasTypedThere) {
     const Window card = cardWithCreditor();
+    card.type("TxtFields_7", "F-1");
     addLine(card, "BEH", "1", "10");
     card.click("CmdOKdet");
-    reopen([&](Window second) {
-        EXPECT_NE(second.widget(), card.widget());
-        addLine(second, "BEH", "1", "20");
-        second.click("CmdOKdet");
-    });
-    card.click("Command1");
-    EXPECT_THAT(totals(), ElementsAre("30|BTW 1|0|BTW 2|0"));
-    addLine(card, "BEH", "1", "40");
+    card.type("TxtFields_7", "F-2");
+    main.press(Qt::Key_F2);
+    ASSERT_FALSE(card.isOpen()) << "it has stepped aside for the address card";
+
+    // No second card: a dialog that nobody expects fails the test.
+    const Window list = openList();
+    list.click("CmdSelect");
+    EXPECT_TRUE(card.isOpen());
+    EXPECT_EQ(QApplication::activeWindow(), card.widget());
+    EXPECT_TRUE(list.isOpen());
+    EXPECT_EQ(card.text("TxtFields_7"), "F-2");
+    EXPECT_THAT(rows("SELECT IKReferentie FROM Tbl_InkoopKop"), ElementsAre("F-1"));
+
+    addLine(card, "BEH", "1", "20");
     card.click("CmdOKdet");
-    EXPECT_THAT(totals(), ElementsAre("70|BTW 1|0|BTW 2|0"));
+    EXPECT_THAT(rows("SELECT IKReferentie, IKTotaalBedrag FROM Tbl_InkoopKop"), ElementsAre("F-2|30"));
+}
+
+TEST_F(Purchases, ANewPurchaseIsOnTheSeparateCardOnlyAndTheListsCardKeepsItsPurchaseToItself) {
+    main = logIn();
+    main.press(Qt::Key_I, Qt::ControlModifier);
+    Window card = ui.window("FrmInkoop");
+    chooseCreditor(card);
+    card.click("Command1");
+    card.close();
+    main.press(Qt::Key_I, Qt::ControlModifier);
+    card = ui.window("FrmInkoop");
+    chooseCreditor(card);
+    card.type("TxtFields_7", "nieuw");
+
+    const Window list = openList();
+    ui.expectDialog("FrmInkoop", [&](const Window& stored) {
+        EXPECT_EQ(stored.text("txtFactNr"), "1");
+        // The main window and the separate card wait until it closes.
+        EXPECT_EQ(QApplication::activeModalWidget(), stored.widget());
+        stored.press(Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::activeWindow(), stored.widget());
+        EXPECT_EQ(card.text("txtFactNr"), "<Nieuwe order>");
+        stored.close();
+    });
+    list.click("CmdSelect");
+    list.click("cmdClose");
+
+    card.click("Command1");
+    ASSERT_EQ(card.text("txtFactNr"), "2");
+    const Window again = openList();
+    again.clickRow("MSHFlexGrid1", 1);
+    again.click("CmdSelect");
+    EXPECT_EQ(QApplication::activeWindow(), card.widget());
+    EXPECT_THAT(rows("SELECT IKvolgnummer, IKReferentie FROM Tbl_InkoopKop"), ElementsAre("1|", "2|nieuw"));
 }
 
 TEST_F(Purchases, AnEmptyListOpensNothing) {

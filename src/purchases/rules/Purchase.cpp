@@ -110,7 +110,7 @@ void Purchase::save(const PurchaseHeader& header) {
     if (number_ == 0) {
         number_ = db_.insert("Tbl_InkoopKop", fields + fieldsOf(totals_));
     } else {
-        // Not the totals: a second card on this purchase may have added lines.
+        // The totals are written with the lines.
         db_.update("Tbl_InkoopKop", fields, {{"IKvolgnummer", number_}});
     }
     header_ = header;

@@ -17,6 +17,9 @@ public:
     explicit FrmInkoop(Desktop& desktop) : FrmInkoop(desktop.context(), desktop.mainWindow(), 0) {}
     FrmInkoop(Context& context, QWidget* parent, PurchaseNr number);
 
+    /// 0 until its header is stored.
+    PurchaseNr number() const { return purchase_.number(); }
+
 private:
     void connectControls();
     bool isLocked() const;

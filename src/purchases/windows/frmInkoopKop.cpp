@@ -39,8 +39,12 @@ void frmInkoopKop::CmdSelect_Click() {
         return desktop_.setMessage(
             "Er zijn geen inkopen om te openen. Druk eventueel op de knop Alle inkoop om de selectie aan te passen");
     }
-    const Row& purchase = MSHFlexGrid1->rowAt(std::max(MSHFlexGrid1->currentRow(), 0));
-    FrmInkoop(desktop_.context(), this, purchase["Volgnr"].toInt()).exec();
+    const PurchaseNr number = MSHFlexGrid1->rowAt(std::max(MSHFlexGrid1->currentRow(), 0))["Volgnr"].toInt();
+    // A purchase is on one card only, since each card rewrites the whole header when it saves. The separate card that
+    // has it comes forward as the user left it: closing it would drop what was typed there and not stored. The card
+    // opened here holds the rest of the program still, so that no other card reaches its purchase meanwhile.
+    if (auto* card = desktop_.find<FrmInkoop>(); card && card->number() == number) return desktop_.bringToFront(card);
+    FrmInkoop(desktop_.context(), this, number).exec();
 }
 
 }  // namespace bx
