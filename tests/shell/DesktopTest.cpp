@@ -1,4 +1,5 @@
 #include "relations/CardFixture.h"
+#include "support/Invoicing.h"
 
 #include <QGroupBox>
 #include <QMdiSubWindow>
@@ -181,6 +182,97 @@ TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
     EXPECT_EQ(panelPlace(PanelKind::Invoices, {1366, 600}, card), QRect(10, 400, 780, 190));
     EXPECT_EQ(panelPlace(PanelKind::Projects, {1366, 600}, card), QRect(800, 400, 406, 190));
     EXPECT_EQ(panelPlace(PanelKind::Projects, {900, 500}, card), QRect(800, 400, 256, 233));
+}
+
+TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewaysWhereThePlaceIsShort) {
+    link({aalders, elias, "Huisarts"});
+    db.update("Tbl_FactuurKop", {{"Statusnr", 11}, {"Periode", "maart 2025"}, {"Omschrijving", "Behandeling in maart"}},
+              {{"Factuurnummer", addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)})}});
+    db.insert("Tbl_ConsultDetail", {{"DatumConsult", Today},
+                                    {"TijdConsult", QTime(9, 0)},
+                                    {"Eindtijd", QTime(10, 0)},
+                                    {"RelatieNrC", aalders},
+                                    {"ConsultCode", "CONSULT"},
+                                    {"Doelstelling", "Intake"}});
+    db.insert("Tbl_Project", {{"ClientID", aalders}, {"StartDatum", QDate(2025, 1, 6)}, {"Status", 1}});
+    context.WriteIni("Screens", "Facturen", "1");
+    context.WriteIni("Screens", "Projecten", "1");
+    const Window main = logIn();
+
+    // At 15 twips to a pixel; the appointment's date has the width of every list of appointments.
+    const std::map<PanelKind, std::pair<QString, std::vector<int>>> designed{
+        {PanelKind::Invoices, {"frmFactuurkop", {47, 70, 80, 333, 67, 67, 20}}},
+        {PanelKind::Appointments, {"FrmAfspraakKop", {90, 57, 57, 323, 167}}},
+        {PanelKind::Links, {"FrmKoppelAdres", {205}}},
+        {PanelKind::Projects, {"FrmProjectKop", {20, 33, 73, 92, 60}}}};
+    // The main window as large as each screen's desktop, in logical pixels. The project panel, at its least width on
+    // the scaled screen, is narrower than its columns; the others hold theirs everywhere.
+    struct Screen {
+        const char* name;
+        QSize size;
+        bool projectsScroll;
+    };
+    for (const auto& [name, size, projectsScroll] :
+         {Screen{"1366 x 768", {1366, 740}, false}, Screen{"1280 x 720", {1280, 692}, false},
+          Screen{"1366 x 768 at 150 %", {910, 493}, true}, Screen{"1920 x 1080", {1920, 1052}, false}}) {
+        SCOPED_TRACE(name);
+        main.widget()->setWindowState(Qt::WindowNoState);
+        main.widget()->setGeometry({{0, 0}, size});
+        QCoreApplication::processEvents();
+        for (const PanelKind below : {PanelKind::Invoices, PanelKind::Appointments}) {
+            if (!ui.isOpen(designed.at(below).first)) main.trigger(element("moView", static_cast<int>(below)));
+            const std::array kinds{below, PanelKind::Links, PanelKind::Projects};
+            // Zwart has nothing in any panel: his places are those of the desktop alone.
+            desktop().showRelation(zwart);
+            settle();
+            std::map<PanelKind, QRect> places;
+            for (const PanelKind kind : kinds) places[kind] = placeOf(ui.window(designed.at(kind).first));
+            const QRect card = placeOf(ui.window("frmAdres"));
+            EXPECT_EQ(places[below], QRect(card.left(), card.bottom() + 11, card.width(), places[below].height()));
+            desktop().showRelation(aalders);
+            settle();
+            main.snapshot(QString("panels-%1-%2").arg(size.width()).arg(static_cast<int>(below)));
+            for (const PanelKind kind : kinds) {
+                const auto& [panelName, widths] = designed.at(kind);
+                SCOPED_TRACE(panelName.toStdString());
+                const Window panel = ui.window(panelName);
+                // The list neither widens nor narrows the place that the desktop gives its panel.
+                EXPECT_EQ(placeOf(panel), places[kind]);
+                const auto* grid = panel.find<Grid>("MSHFlexGrid1");
+                ASSERT_EQ(grid->columns().size(), widths.size());
+                int columns = 0;
+                for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+                    EXPECT_GE(grid->columnWidth(column), widths[column])
+                        << grid->columns()[column].caption.toStdString();
+                    columns += grid->columnWidth(column);
+                }
+                const bool scrolls = kind == PanelKind::Projects && projectsScroll;
+                EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), scrolls);
+                // Where the columns fit, the stretching one takes the rest of the list.
+                if (scrolls) {
+                    EXPECT_GT(columns, grid->viewport()->width());
+                } else {
+                    EXPECT_EQ(columns, grid->viewport()->width());
+                }
+            }
+        }
+        EXPECT_EQ(idleLayoutRequests(), 0);
+    }
+
+    // A description longer than the panel is whole beside the others, and the list scrolls sideways.
+    main.trigger("moView_5");
+    const auto* invoices = ui.window("frmFactuurkop").find<Grid>("MSHFlexGrid1");
+    std::vector<int> before;
+    for (int column = 0; column < 7; ++column) before.push_back(invoices->columnWidth(column));
+    const QString description =
+        "Behandeling in maart, volgens het afgesproken plan met twee extra zittingen en een telefonisch consult";
+    db.execute("UPDATE Tbl_FactuurKop SET Omschrijving = ?", description);
+    desktop().refreshPanels();
+    settle();
+    EXPECT_TRUE(invoices->horizontalScrollBar()->isVisible());
+    EXPECT_GT(invoices->columnWidth(3), invoices->fontMetrics().horizontalAdvance(description));
+    for (const int column : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(invoices->columnWidth(column), before[column]) << column;
+    EXPECT_EQ(idleLayoutRequests(), 0);
 }
 
 TEST_F(CardDesktop, RestsWhileNobodyTouchesIt) {

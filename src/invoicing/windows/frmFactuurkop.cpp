@@ -13,14 +13,15 @@ QString totalText(const Row& invoice) {
     return displayText(invoice["Totaal"], NumberFormat::Fixed);
 }
 
+/// As designed: a column with longer texts widens, and the panel's list scrolls sideways where its place is short.
 Columns invoiceColumns() {
-    return {{"FactNr", "FactNr", 70},
-            {"Datum", "Datum", 90},
-            {"Periode", "Periode", 90},
-            {.field = "Omschrijving", .caption = "Omschrijving", .width = 160, .stretch = true},
-            {"Status", "Status", 130},
-            {.field = "TotaalBedrag", .caption = "Totaal", .width = 85, .right = true, .text = totalText},
-            {"F", "*", 28}};
+    return {{"FactNr", "FactNr", 47},
+            {"Datum", "Datum", 70},
+            {"Periode", "Periode", 80},
+            {.field = "Omschrijving", .caption = "Omschrijving", .width = 333, .stretch = true},
+            {"Status", "Status", 67},
+            {.field = "TotaalBedrag", .caption = "Totaal", .width = 67, .right = true, .text = totalText},
+            {"F", "*", 20}};
 }
 
 }  // namespace
