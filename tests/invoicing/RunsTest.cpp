@@ -97,6 +97,14 @@ TEST_F(InvoiceRuns, ARunWhosePdfFileIsNotChosenSaysSoAndIsPrintedFromTheHistory)
     EXPECT_EQ(tabs->tabText(1), "Afdrukken reeds gegenereerde facturen of aanmaningen");
     tabs->setCurrentIndex(1);
     EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+    // A reprint does nothing to tell in stages: its bar is alone.
+    ui.expectDialog("dFrmPrint", [&](const Window& print) {
+        EXPECT_TRUE(runs.isVisible("Pbr"));
+        EXPECT_EQ(runs.find<QProgressBar>("Pbr")->maximum(), 4);
+        EXPECT_EQ(runs.text("TxtVoortgang"), "");
+        print.close();
+    });
+    runs.click("CmdPrintRun");
     expectPdfCancelled(ui);
     runs.click("CmdPrintRun");
     const PdfPrint pdf(ui);

@@ -106,6 +106,7 @@ bool runBackup(const Context& context, Settings& settings, const QString& folder
         copyFile(source.filePath(), target);
         copies << target;
     }
+    // A run that copied nothing is no backup: its date would silence the program's reminder.
     if (!copies.isEmpty()) settings.noteBackup();
     return !copies.isEmpty() && copies.size() == settings.files().size();
 }

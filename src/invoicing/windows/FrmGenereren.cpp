@@ -216,13 +216,17 @@ bool FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) 
         Pbr->hide();
         TxtVoortgang->clear();
     });
+    // A reprint changes nothing and names no stages: its bar alone says that it is busy.
+    const auto stage = [&](int value, int reprinted, const QString& text) {
+        justExecuted ? showStage(value, text) : showProgress(Pbr, reprinted, 4);
+    };
     if (ChkSeparate->isChecked()) {
-        showStage(4, "één voor één afdrukken");
+        if (justExecuted) showStage(4, "één voor één afdrukken");
         return sPrintSeparate(context_, this, run, title);
     }
-    showStage(4, "Genereren afsluitregels");
+    stage(4, 1, "Genereren afsluitregels");
     RowSet rows = runPrintRows(context_.gcnMain, run);
-    showStage(5, "Genereren schermafdrukken");
+    stage(5, 2, "Genereren schermafdrukken");
     return printInvoices(context_, this, std::move(rows), ClosingLines::Normal,
                          {.windowTitle = RunPrintTitle, .noCancel = justExecuted});
 }
