@@ -70,6 +70,21 @@ TEST_F(Dialogs, TheListingAcceptsOnlyASelectedRowAndFindsOneByTyping) {
     EXPECT_FALSE(ListSelect(nullptr, "Kies", invoices, "Zoek"));
 }
 
+TEST_F(Dialogs, TheListingIsWorkedWithTheKeysFromTheTopAsNoRowIsChosenWhenItOpens) {
+    RowSet journals({"key", "text"});
+    for (const int number : {1, 2, 999}) journals.append({number, QString("%1 - dagboek").arg(number)});
+    ui.expectDialog("dFrmListing", [&](const Window& shown) {
+        EXPECT_EQ(shown.focused(), "DataList1");
+        ui.expectMessage("U heeft niets geselecteerd");
+        shown.press(Qt::Key_Return);
+        EXPECT_FALSE(shown.find<Grid>("DataList1")->currentIndex().isValid());
+        shown.press(Qt::Key_Down);
+        shown.press(Qt::Key_Down);
+        shown.press(Qt::Key_Return);
+    });
+    EXPECT_EQ(ListSelect(nullptr, "Kies", journals, "Selecteer Dagboek").value().key, 2);
+}
+
 TEST_F(Dialogs, TheCheckedListTicksByDateAndMark) {
     dFrmListview list(nullptr, appointments(dFrmListview::Mode::DueAndMarked));
     ui.expectDialog("dFrmListview", [&](const Window& shown) {
