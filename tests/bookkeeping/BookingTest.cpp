@@ -265,6 +265,34 @@ TEST_F(Booking, EscapeFromTheMemorialDateTakesTheDateThatItHolds) {
     EXPECT_FALSE(isLocked());
 }
 
+TEST_F(Booking, TheJournalAndTheMemorialDateAreChosenWithTheKeys) {
+    const auto openByKeys = [&](std::vector<Qt::Key> keys) {
+        ui.expectDialog("dFrmListing", [=](const Window& list) {
+            // No row has the focus frame, since none is chosen yet.
+            EXPECT_FALSE(list.find<Grid>("DataList1")->currentIndex().isValid());
+            list.snapshot("booking-journals");
+            for (const Qt::Key key : keys) list.press(key);
+            list.press(Qt::Key_Return);
+        });
+        ui.expectInput("eerste Boekstuknummer", "B12");
+        main.trigger("moBookInvoice");
+    };
+    openByKeys({Qt::Key_Down, Qt::Key_Down});
+    EXPECT_EQ(entry().text("lblLabels_24"), "2 - Bank");
+    entry().close();
+
+    ui.expectDialog("dFrmDialog", [&](const Window& dialog) {
+        ui.expectPlainMessage("'20-11-' is geen geldige datum");
+        dialog.type("20-11-\n");
+        ASSERT_TRUE(dialog.isOpen());
+        dialog.type("12-3-2025\n");
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    openByKeys({Qt::Key_End});
+    EXPECT_EQ(entry().text("lblLabels_24"), "999 - Memoriaal");
+    EXPECT_EQ(entry().text("TxtFields_4"), "12-03-2025");
+}
+
 TEST_F(Booking, TheVatOfAnExcessComesOutOfTheExcess) {
     addInvoice(250001);
     addInvoice(360002);

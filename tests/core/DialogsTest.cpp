@@ -70,6 +70,48 @@ TEST_F(Dialogs, TheListingAcceptsOnlyASelectedRowAndFindsOneByTyping) {
     EXPECT_FALSE(ListSelect(nullptr, "Kies", invoices, "Zoek"));
 }
 
+TEST_F(Dialogs, TheListingIsWorkedWithTheKeysFromTheTopAsNoRowIsChosenWhenItOpens) {
+    RowSet journals({"key", "text"});
+    for (const int number : {1, 2, 999}) journals.append({number, QString("%1 - dagboek").arg(number)});
+    ui.expectDialog("dFrmListing", [&](const Window& shown) {
+        EXPECT_EQ(shown.focused(), "DataList1");
+        ui.expectMessage("U heeft niets geselecteerd");
+        shown.press(Qt::Key_Return);
+        EXPECT_FALSE(shown.find<Grid>("DataList1")->currentIndex().isValid());
+        shown.press(Qt::Key_Down);
+        shown.press(Qt::Key_Down);
+        shown.press(Qt::Key_Return);
+    });
+    EXPECT_EQ(ListSelect(nullptr, "Kies", journals, "Selecteer Dagboek").value().key, 2);
+}
+
+TEST_F(Dialogs, EnterAfterATypedDateAnswersTheDefaultButtonAtOnce) {
+    dFrmDialog dialog(nullptr, "Kies datum", "Kies hieronder de boekingsdatum", {"OK"});
+    DateBox* date = dialog.addDate("Datum:", {2025, 3, 10});
+    ui.expectDialog("dFrmDialog", [&](const Window& shown) {
+        EXPECT_EQ(shown.focused(), "DTPicker1_0");
+        shown.type("20-11-");
+        ui.expectPlainMessage("'20-11-' is geen geldige datum");
+        shown.press(Qt::Key_Return);
+        ASSERT_TRUE(shown.isOpen());
+        EXPECT_EQ(shown.focused(), "DTPicker1_0");
+        shown.type("20-11-2025\n");
+        EXPECT_FALSE(shown.isOpen());
+    });
+    EXPECT_EQ(dialog.ask(0), 0);
+    EXPECT_EQ(date->value(), QDate(2025, 11, 20));
+
+    // The same in the checked list, whose ticks follow the date first.
+    dFrmListview list(nullptr, appointments(dFrmListview::Mode::DueAndMarked));
+    ui.expectDialog("dFrmListview", [&](const Window& shown) {
+        shown.clickInto("DTPicker1");
+        shown.type("10-1-2025\n");
+        EXPECT_FALSE(shown.isOpen());
+    });
+    EXPECT_EQ(list.ask(), dFrmListview::Choice::Ok);
+    EXPECT_THAT(ticked(list), ElementsAre("Bakker", "Aarts"));
+}
+
 TEST_F(Dialogs, TheCheckedListTicksByDateAndMark) {
     dFrmListview list(nullptr, appointments(dFrmListview::Mode::DueAndMarked));
     ui.expectDialog("dFrmListview", [&](const Window& shown) {

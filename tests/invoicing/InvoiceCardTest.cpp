@@ -544,6 +544,23 @@ TEST_F(InvoiceCard, AnIssuedInvoiceIsFoundLockedCopiedAndSetBack) {
     EXPECT_THAT(headers("Statusnr, facKosten, Datum"), ElementsAre("11|0|2025-02-03"));
 }
 
+TEST_F(InvoiceCard, FindingAnInvoiceByNumberGoesDownTheListFromItsFirstRow) {
+    issued(7);
+    issued(8);
+    ui.expectDialog("dFrmListing", [](Window list) {
+        // No row has the focus frame, since none is chosen yet.
+        EXPECT_FALSE(list.find<Grid>("DataList1")->currentIndex().isValid());
+        list.press(Qt::Key_Down);
+        list.press(Qt::Key_Down);
+        list.press(Qt::Key_Return);
+    });
+    expectCard([](Window card) {
+        EXPECT_EQ(card.text("TxtFields_12"), "8");
+        card.click("cmdUpdate");
+    });
+    main.trigger("moZoekInvoice");
+}
+
 TEST_F(InvoiceCard, ANewInvoiceGoesToTheBillingCardAndFollowsTheTemplate) {
     linkPayer();
     db.execute("UPDATE Tbl_ADRES SET POSTCODE = '' WHERE adresnummer = ?", payer);

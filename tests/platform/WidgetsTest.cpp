@@ -208,7 +208,103 @@ TEST_F(Widgets, MailLinksAreEncoded) {
     EXPECT_EQ(ui.openedLinks()[1].toEncoded(), "mailto:a@b.example?body=tekst");
 }
 
-TEST_F(Widgets, TheSpaceBarTicksTheRowWithTheFocusFrameAndTheArrowsGoOnFromIt) {
+/// A list of three names in which no row is chosen, with a box before it when `boxFirst`, and the signals it gives.
+struct NameList {
+    explicit NameList(bool boxFirst) {
+        RowSet rows({"naam"});
+        for (const char* name : {"Anna", "Bram", "Carla"}) rows.append({QString(name)});
+        grid->setRows(rows);
+        dialog.setLayout(boxFirst ? column({textBox("first"), grid, ok}) : column({grid, textBox("first"), ok}));
+        dialog.setDefaultButton(ok);
+        QObject::connect(grid, &Grid::currentRowChanged, [this](int row) { events << QString("row %1").arg(row); });
+        QObject::connect(grid, &Grid::rowActivated, [this](int row) { events << QString("activated %1").arg(row); });
+        QObject::connect(grid, &Grid::blankClicked, [this] { events << "blank"; });
+        QObject::connect(ok, &QPushButton::clicked, [this] { events << "ok"; });
+        dialog.show();
+        settle();
+    }
+
+    /// The row that the view's cursor, and so the focus frame, stands on; -1 for none.
+    int framed() const { return grid->currentIndex().isValid() ? grid->currentIndex().row() : -1; }
+    void click(int position, Qt::KeyboardModifiers modifiers = {}) const {
+        const QRect cell = grid->visualRect(grid->model()->index(position, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
+        settle();
+    }
+
+    Form dialog{"frmNames", "Namen", nullptr};
+    Grid* grid = new Grid("ListView1", {{"naam", "Naam", 100}});
+    QPushButton* ok = button("ok", "OK");
+    Window window{&dialog};
+    QStringList events;
+};
+
+TEST_F(Widgets, AListWithNoRowChosenFramesNoneAndItsFirstKeyChoosesFromTheTop) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int chosen;
+    };
+    const std::vector<Case> cases{{{}, -1},
+                                  {{Qt::Key_Down}, 0},
+                                  {{Qt::Key_Down, Qt::Key_Down}, 1},
+                                  {{Qt::Key_Up}, 0},
+                                  {{Qt::Key_PageDown}, 0},
+                                  {{Qt::Key_Space}, 0},
+                                  {{Qt::Key_Home, Qt::Key_Down}, 1},
+                                  {{Qt::Key_End}, 2},
+                                  {{Qt::Key_End, Qt::Key_Up}, 1}};
+    for (const bool byTab : {true, false}) {
+        for (const auto& [keys, chosen] : cases) {
+            SCOPED_TRACE(QString("%1 keys, %2").arg(keys.size()).arg(byTab ? "by Tab" : "as it opens").toStdString());
+            NameList list(byTab);
+            if (byTab) {
+                list.window.focus("first");
+                list.window.press(Qt::Key_Tab);
+            }
+            ASSERT_EQ(list.window.focused(), "ListView1");
+            EXPECT_EQ(list.framed(), -1);
+            for (const Qt::Key key : keys) list.window.press(key);
+            EXPECT_EQ(list.grid->currentRow(), chosen);
+            EXPECT_EQ(list.framed(), chosen);
+            list.events.clear();
+            list.window.press(Qt::Key_Return);
+            // Without a chosen row Enter is the window's.
+            EXPECT_THAT(list.events, ElementsAre(chosen < 0 ? QString("ok") : QString("activated %1").arg(chosen)));
+        }
+    }
+}
+
+TEST_F(Widgets, AClickChoosesTheRowWithTheFocusFrameAndTakingItAwayTakesTheFrameToo) {
+    NameList list(true);
+    list.window.focus("first");
+    const auto expectChosen = [&](int position) {
+        EXPECT_EQ(list.grid->currentRow(), position);
+        EXPECT_EQ(list.framed(), position);
+    };
+    list.click(1);
+    EXPECT_EQ(list.window.focused(), "ListView1");
+    expectChosen(1);
+    // Beside the rows, which chooses none.
+    QTest::mouseClick(list.grid->viewport(), Qt::LeftButton, {}, {5, list.grid->viewport()->height() - 3});
+    settle();
+    expectChosen(-1);
+    list.window.press(Qt::Key_Down);
+    expectChosen(0);
+    list.click(1);
+    list.click(1, Qt::ControlModifier);
+    expectChosen(-1);
+    list.window.press(Qt::Key_Down);
+    expectChosen(0);
+    // A chosen row keeps its frame when the keyboard comes back.
+    list.window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    list.window.press(Qt::Key_Tab);
+    expectChosen(0);
+    list.window.press(Qt::Key_Down);
+    expectChosen(1);
+    EXPECT_THAT(list.events, ElementsAre("row 1", "row -1", "blank", "row 0", "row 1", "row -1", "row 0", "row 1"));
+}
+
+TEST_F(Widgets, TheSpaceBarTicksTheFirstRowOfAListWithNoneChosenAndTheArrowsGoOnFromIt) {
     Form dialog("frmTicks", "Vinkjes", nullptr);
     auto* grid = new Grid("ListView1", {{"naam", "Naam", 100}});
     RowSet rows({"naam"});

@@ -13,6 +13,8 @@ dFrmDialog::dFrmDialog(QWidget* parent, const QString& caption, const QString& m
             accept();
         });
     }
+    // Enter can mean nothing else, also after a value typed into one of its boxes.
+    if (buttons_.size() == 1) setDefaultButton(buttons_.first());
     QHBoxLayout* buttonRow = row({stretch()});
     for (QPushButton* action : std::as_const(buttons_)) buttonRow->insertWidget(1, action);  // from right to left
 

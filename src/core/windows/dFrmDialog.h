@@ -7,7 +7,7 @@ namespace bx {
 /// A question with buttons of the caller's choice, and with the number, text or date boxes that it adds.
 class dFrmDialog : public Form {
 public:
-    /// Button 0 stands rightmost.
+    /// Button 0 stands rightmost. A single button is the default one.
     dFrmDialog(QWidget* parent, const QString& caption, const QString& message, const QStringList& buttons);
 
     QPushButton* CmdAction(int index) const { return buttons_.at(index); }

@@ -63,6 +63,12 @@ private:
     std::array<int, 0x250> known_{};  // Latin, as far as names go
 };
 
+/// The keys that choose the first row of a list in which none is chosen yet, as they would go on from a chosen one.
+bool startsList(int key) {
+    return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp ||
+           key == Qt::Key_Space;
+}
+
 template <typename Rooms, typename Width>
 int total(const Rooms& rooms, Width width) {
     return std::accumulate(rooms.begin(), rooms.end(), 0, [&](int sum, const auto& room) { return sum + width(room); });
@@ -526,9 +532,22 @@ QSize Grid::wantedSize() const {
     return {chrome() + std::min(width, roomFor(*window()).width() - chrome()), height};
 }
 
+void Grid::forgetUnchosenCursor() {
+    if (!selectionModel()->hasSelection() && currentIndex().isValid()) selectionModel()->clearCurrentIndex();
+}
+
 void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QTableView::selectionChanged(selected, deselected);
+    // As when a click beside the rows, or Ctrl and a click, takes the chosen row away.
+    forgetUnchosenCursor();
     if (!filling_) emit currentRowChanged(currentRow());
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // The view puts its cursor on the first row as the keyboard comes by any way but a click, which would frame a row
+    // that is not chosen, while the first Down chooses the first row.
+    forgetUnchosenCursor();
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
@@ -537,22 +556,22 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     if (isEnter(*event)) {
         if (position < 0 || !isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated))) return event->ignore();
         emit rowActivated(position);
-    } else if (key == Qt::Key_Space && hasCheckBoxes() && rowCount() > 0) {
-        // Before any row is chosen, the row with the focus frame; it becomes the current one, so that the arrows go
-        // on from it.
-        const int ticked = position >= 0 ? position : std::max(currentIndex().row(), 0);
-        if (position < 0) {
-            setCurrentRow(ticked);
-            emit currentRowChanged(ticked);
-        }
-        setTicked(ticked, !isTicked(ticked));
-        emit ticksChanged();
-    } else if (rowCount() > 0 && (key == Qt::Key_Home || key == Qt::Key_End || (position < 0 && key == Qt::Key_Down))) {
+    } else if (rowCount() > 0 && (key == Qt::Key_Home || key == Qt::Key_End || (position < 0 && startsList(key)))) {
+        // Before any row is chosen, the keys that go through the list start at its first row; the space bar of a
+        // checked list ticks it too, so that Down goes on to the second.
         setCurrentRow(key == Qt::Key_End ? rowCount() - 1 : 0);
         if (currentRow() != position) emit currentRowChanged(currentRow());
+        if (key == Qt::Key_Space && hasCheckBoxes()) toggleTick(currentRow());
+    } else if (key == Qt::Key_Space && hasCheckBoxes() && position >= 0) {
+        toggleTick(position);
     } else {
         QTableView::keyPressEvent(event);
     }
+}
+
+void Grid::toggleTick(int position) {
+    setTicked(position, !isTicked(position));
+    emit ticksChanged();
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event) {

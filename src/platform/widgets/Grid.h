@@ -26,6 +26,10 @@ using Columns = std::vector<Column>;
 
 /// A read-only list over a row set, one row selected at a time. Positions count the rows as they are shown, from 0.
 /// Its signals report what the user does, never what code does. Typing selects by the first letters.
+///
+/// The selected row is the current one, and the only one with the focus frame: a list in which no row is chosen yet
+/// frames none. Down, Up, the page keys, Home and the space bar then choose the first row (which the space bar of a
+/// checked list also ticks), End the last.
 class Grid : public QTableView {
     Q_OBJECT
 
@@ -91,6 +95,7 @@ signals:
 protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -115,6 +120,9 @@ private:
     QSize wantedSize() const;
     /// The frame and the vertical scroll bar.
     int chrome() const;
+    /// Takes the view's cursor off the rows while none is chosen.
+    void forgetUnchosenCursor();
+    void toggleTick(int position);
 
     Model* model_;
     QString typed_;
