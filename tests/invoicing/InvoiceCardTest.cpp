@@ -4,6 +4,7 @@
 #include "support/Steps.h"
 
 #include <QClipboard>
+#include <QTest>
 
 namespace bx::test {
 namespace {
@@ -249,6 +250,20 @@ TEST_F(InvoiceCard, LinesKeepTheirExactValuesWhenEditedMovedAndDeleted) {
     EXPECT_THAT(lines("DetailID, Consultant, Aantal, KostprijsFac"),
                 ElementsAre("1|Kwartiertje|0.125|3", "3|boek|1|0", "4|Behandeling (vrijgesteld)|1|0"));
     EXPECT_THAT(totals(), ElementsAre("106.8|laag|1.8||0"));
+}
+
+TEST_F(InvoiceCard, AClickBelowTheLinesOpensTheSelectedOne) {
+    onInvoice(addProposal(context, client, {invoiceLine("CONSULT", 1, 100), invoiceLine("BOEK", 1, 20, "laag")}),
+              [&](Window card) {
+                  card.clickRow("MSHFlexGrid1", 1);
+                  card.click("CmdOKdet");
+                  QWidget* viewport = card.find<Grid>("MSHFlexGrid1")->viewport();
+                  QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 5));
+                  settle();
+                  EXPECT_TRUE(card.isVisible("picDetailregel"));
+                  EXPECT_EQ(card.text("TxtProductcode"), "BOEK");
+                  card.click("cmdCancel");
+              });
 }
 
 TEST_F(InvoiceCard, LookingAtTheProductListLeavesTheLineAsItIs) {

@@ -54,6 +54,15 @@ protected:
         list.click("cmdClose");
     }
 
+    /// Into the room below the rows of the window's grid.
+    void clickBelowTheRows(const Window& window, bool twice = false) {
+        QWidget* viewport = window.find<Grid>("MSHFlexGrid1")->viewport();
+        const QPoint below(20, viewport->height() - 5);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+        if (twice) QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
+        settle();
+    }
+
     QStringList lines() {
         return rows("SELECT IDDetailID, IDProductcode, IDAantal, IDkostprijs, IDBTW, IDBTWcode, IDRekening, IDProject "
                     "FROM Tbl_InkoopDetail ORDER BY IDInkoopVolgNr, IDDetailID");
@@ -366,6 +375,47 @@ TEST_F(Purchases, AnEmptyListOpensNothing) {
     main = logIn();
     openList().click("CmdSelect");
     EXPECT_TRUE(main.text("LblMessage").startsWith("Er zijn geen inkopen om te openen"));
+}
+
+TEST_F(Purchases, AClickBelowTheLinesOpensTheSelectedOne) {
+    const Window card = cardWithCreditor();
+    addLine(card, "BEH", "1", "10");
+    addLine(card, "BOEK", "1", "20");
+    card.click("CmdOKdet");
+    card.clickRow("MSHFlexGrid1", 1);
+    card.click("CmdOKdet");
+    clickBelowTheRows(card);
+    EXPECT_TRUE(card.isVisible("picDetailregel"));
+    EXPECT_EQ(card.text("TxtProductcode"), "BOEK");
+    EXPECT_EQ(card.find<Grid>("MSHFlexGrid1")->currentRow(), 1);
+}
+
+TEST_F(Purchases, BelowTheRowsOfTheListAClickKeepsThePurchaseChosenAndADoubleClickOpensIt) {
+    main = logIn();
+    Window list = openList();
+    clickBelowTheRows(list, true);
+    EXPECT_TRUE(main.text("LblMessage").startsWith("Er zijn geen inkopen om te openen"));
+    list.click("cmdClose");
+
+    for (const char* reference : {"A-1", "A-2"}) {
+        db.insert("Tbl_InkoopKop", {{"IKStatusnr", 210},
+                                    {"IKRelatie", supplier},
+                                    {"IKReferentie", reference},
+                                    {"IKDatum", QDate(2025, 3, 1)}});
+    }
+    list = openList();
+    list.clickRow("MSHFlexGrid1", 1);
+    const auto expectSecond = [&] {
+        ui.expectDialog("FrmInkoop", [](const Window& card) {
+            EXPECT_EQ(card.text("TxtFields_7"), "A-2");
+            card.close();
+        });
+    };
+    clickBelowTheRows(list);
+    expectSecond();
+    list.click("CmdSelect");
+    expectSecond();
+    clickBelowTheRows(list, true);
 }
 
 }  // namespace

@@ -574,6 +574,11 @@ void Grid::toggleTick(int position) {
     emit ticksChanged();
 }
 
+void Grid::mousePressEvent(QMouseEvent* event) {
+    if (keepsRowBesideRows_ && !indexAt(event->position().toPoint()).isValid()) return event->accept();
+    QTableView::mousePressEvent(event);
+}
+
 void Grid::mouseReleaseEvent(QMouseEvent* event) {
     tickClicked_ = false;
     const bool besideRows = !indexAt(event->pos()).isValid();

@@ -74,6 +74,10 @@ public:
     void setTicked(int position, bool ticked);
     RowSet tickedRows() const;
 
+    /// A click beside the rows leaves the selected row as it is, as in a grid of cells; blankClicked() still tells of
+    /// it. Otherwise such a click selects nothing.
+    void keepRowBesideRows() { keepsRowBesideRows_ = true; }
+
     /// The colour of a cell; invalid for the normal one.
     void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
 
@@ -96,6 +100,7 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -131,6 +136,7 @@ private:
     mutable QSize hinted_;         ///< what sizeHint() last gave the layout
     bool filling_ = false;
     bool tickClicked_ = false;
+    bool keepsRowBesideRows_ = false;
 };
 
 }  // namespace bx

@@ -2,6 +2,8 @@
 
 #include "purchases/windows/FrmInkoop.h"
 
+#include <QMouseEvent>
+
 namespace bx {
 
 frmInkoopKop::frmInkoopKop(Desktop& desktop)
@@ -16,6 +18,7 @@ frmInkoopKop::frmInkoopKop(Desktop& desktop)
          {"Status", "Status", 67}});
     MSHFlexGrid1->setRows(listPurchases(desktop.context().gcnMain));
     MSHFlexGrid1->setCurrentRow(0);
+    MSHFlexGrid1->keepRowBesideRows();
 
     QPushButton* CmdSelect = button("CmdSelect", "&Open");
     QPushButton* cmdClose = button("cmdClose", "&Sluiten");
@@ -27,9 +30,12 @@ frmInkoopKop::frmInkoopKop(Desktop& desktop)
     onClick(CmdSelect, this, &frmInkoopKop::CmdSelect_Click);
     onClick(cmdClose, this, [this] { reject(); });
     on(MSHFlexGrid1, &Grid::rowActivated, this, &frmInkoopKop::CmdSelect_Click);
-    onEvent(MSHFlexGrid1->viewport(), QEvent::MouseButtonDblClick, [this](QEvent&) {
-        if (MSHFlexGrid1->rowCount() == 0) CmdSelect_Click();
-        return false;
+    // Beside the rows too, and on an empty list, where it says why nothing opens.
+    onEvent(MSHFlexGrid1->viewport(), QEvent::MouseButtonDblClick, [this](QEvent& event) {
+        const QPoint point = static_cast<QMouseEvent&>(event).position().toPoint();
+        if (MSHFlexGrid1->indexAt(point).isValid()) return false;
+        CmdSelect_Click();
+        return true;
     });
     desktop.refreshPanels();
 }
