@@ -172,6 +172,25 @@ TEST_F(Dialogs, TheCheckedListSortsAsTextAndSearchesTheSortColumn) {
     EXPECT_EQ(list.ListView1->current()->operator[]("Naam"), "Bakker");
 }
 
+TEST_F(Dialogs, TheSpaceBarOfAListWithoutTicksChoosesItsFirstRowRatherThanSearchForABlank) {
+    // The pick list of a course opens with no row chosen, that of the invoices to print with the first.
+    for (const dFrmListview::Mode mode : {dFrmListview::Mode::CallerTicks, dFrmListview::Mode::PickOne}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        dFrmListview::Setup setup = appointments(mode);
+        setup.checkBoxes = false;
+        dFrmListview list(nullptr, setup);
+        ui.expectDialog("dFrmListview", [&](const Window& shown) {
+            shown.press(Qt::Key_Space);
+            EXPECT_EQ(list.ListView1->currentRow(), 0);
+            EXPECT_EQ(shown.text("LblFind_1"), "");
+            shown.press(Qt::Key_Down);
+            shown.press(Qt::Key_Return);
+        });
+        EXPECT_EQ(list.ask(), dFrmListview::Choice::Ok);
+        EXPECT_EQ(list.ListView1->current()->operator[]("Naam"), "Abels");
+    }
+}
+
 TEST_F(Dialogs, TheTextWindowAsksAfterAnyChange) {
     ui.expectDialog("FrmText", [](const Window& shown) { shown.click("CancelButton"); });
     EXPECT_FALSE(FrmText(nullptr, "Behandelplan", "een\r\ntwee").ask());

@@ -118,9 +118,10 @@ bool dFrmListview::ListView1_KeyPress(const QKeyEvent& key) {
         return !typed.isEmpty();
     }
     if (typedCharacter(key).isNull()) return false;
-    // The space bar ticks the row, except in the middle of a search text that goes on with a blank.
-    if (key.key() == Qt::Key_Space && ListView1->hasCheckBoxes() &&
-        (typed.isEmpty() || ListView1->findPrefix(typed + " ") < 0)) {
+    // The space bar is the list's, as in every list (it chooses the first row where none is chosen, and ticks it),
+    // except in the middle of a search text that goes on with a blank: a search that no row can match would take the
+    // chosen row away.
+    if (key.key() == Qt::Key_Space && (typed.isEmpty() || ListView1->findPrefix(typed + " ") < 0)) {
         search({});
         return false;
     }
