@@ -96,7 +96,8 @@ void Database::open(const QString& path, const QString& password, Mode mode) {
     password_ = password;
     auto closeOnFailure = qScopeGuard([this] { close(); });
 
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int flags = access | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &connection_, flags, nullptr) != SQLITE_OK) fail();
     sqlite3_extended_result_codes(connection_, 1);
     sqlite3_busy_timeout(connection_, BusyTimeoutMs);
@@ -109,12 +110,12 @@ void Database::open(const QString& path, const QString& password, Mode mode) {
                       "PRAGMA cipher_default_page_size = 4096");
     }
     // The first read is what finds a wrong password. SQLite would take a file cut to nothing for a new database.
-    if (!exists("SELECT 1 FROM sqlite_master") && mode == Mode::Existing) {
+    if (!exists("SELECT 1 FROM sqlite_master") && mode != Mode::Create) {
         throw DatabaseError(explain(SQLITE_CORRUPT, QFileInfo(path).fileName()), SQLITE_CORRUPT);
     }
     // Backups copy single files, hence a rollback journal. Temporary tables stay off the disk: they are not encrypted.
-    executeScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-                  "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32000");
+    if (mode != Mode::ReadOnly) executeScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    executeScript("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32000");
     addSqlFunctions(connection_);
     closeOnFailure.dismiss();
 }
@@ -191,6 +192,13 @@ int Database::changes() const {
 
 bool Database::inTransaction() const {
     return connection_ && sqlite3_get_autocommit(connection_) == 0;
+}
+
+void Database::checkIntegrity() {
+    // The first fault is enough to know that the file cannot be trusted.
+    const QString outcome = scalar("PRAGMA integrity_check(1)").toString();
+    if (outcome == "ok") return;
+    throw DatabaseError(explain(SQLITE_CORRUPT, QFileInfo(path_).fileName()) + " (" + outcome + ")", SQLITE_CORRUPT);
 }
 
 void Database::executeScript(const QString& script) {

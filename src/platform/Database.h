@@ -32,7 +32,8 @@ private:
 /// Columns declared DATE, TIME or BOOLEAN come back typed. For what SQL gains here, see SqlFunctions.h.
 class Database {
 public:
-    enum class Mode { Existing, Create };
+    /// ReadOnly leaves the file as it is, as a backup must be until it is known to be whole.
+    enum class Mode { Existing, Create, ReadOnly };
 
     Database() = default;
     Database(const QString& path, const QString& password, Mode mode = Mode::Existing) { open(path, password, mode); }
@@ -85,6 +86,8 @@ public:
     void executeScript(const QString& script);
     /// True while a Transaction has neither been committed nor rolled back.
     bool inTransaction() const;
+    /// The file's own check of every page and index. Throws, as for a damaged file, unless it finds nothing wrong.
+    void checkIntegrity();
 
     /// A row of the table with every field Null.
     Row emptyRow(const QString& table);

@@ -134,6 +134,48 @@ TEST_F(BackupTool, ARunThatCopiesNothingNotesNoDate) {
     EXPECT_EQ(setting("LastBackup"), "1-1-2000");
 }
 
+TEST_F(BackupTool, ADamagedDatabaseInTheBackupStopsTheRestoreBeforeAnythingIsReplaced) {
+    addCard("Jan", "Dijk");
+    const Window window = startTool();
+    backUp(window, "succesvol");
+    addCard("Piet", "Later");
+    set("Dagen", "9");
+    const QByteArray settings = readFile(context.path(AppFile::BackupTool));
+
+    const auto refused = [&](const QString& name) {
+        window.click("CmdRestore");
+        for (int step = 1; step < 4; ++step) {
+            if (step == 3) selectFolder(window, Day);
+            window.click("CmdWizRestore_0");
+        }
+        ui.expectMessage("Wilt u doorgaan?", Answer::Yes);
+        ui.expectMessage("Het bestand " + drive.filePath(Day + "/" + name) +
+                         " in de backup map kan niet worden gebruikt");
+        window.click("CmdWizRestore_0");
+        EXPECT_THAT(window.text("LblRestore_1").toStdString(),
+                    testing::AllOf(testing::HasSubstr(name.toStdString() + " is beschadigd"),
+                                   testing::HasSubstr("Er is niets teruggezet")));
+        EXPECT_EQ(window.find<QListWidget>("LstSelectedFiles")->selectedItems().size(), 8) << "all still to restore";
+        window.click("CmdWizRestore_2");
+        EXPECT_EQ(readFile(context.path(AppFile::BackupTool)), settings);
+        db.reopen();
+        EXPECT_THAT(rows("SELECT ACHTERNAAM FROM Tbl_ADRES ORDER BY ACHTERNAAM"), ElementsAre("Dijk", "Later"));
+    };
+
+    // As a stick pulled out too early leaves it: the start of the file, whose first pages are sound.
+    const QString main = drive.filePath(Day + "/BX_DBv01.mdb");
+    const QByteArray whole = readFile(main);
+    ASSERT_GT(whole.size(), 100'000);
+    writeFile(main, whole.first(100'000));
+    refused("BX_DBv01.mdb");
+
+    // A file under another password is of no more use to the program than a damaged one.
+    writeFile(main, whole);
+    const QString sources = drive.filePath(Day + "/BX_sources.BXD");
+    Database(sources, context.installation.databasePassword).executeScript("PRAGMA rekey = 'een ander'");
+    refused("BX_sources.BXD");
+}
+
 TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
     const Window window = startTool();
     backUp(window, "succesvol");

@@ -32,11 +32,16 @@ QString journalOf(const QString& database) {
     return database + "-journal";
 }
 
+/// The password with which the program opens that database of its data directory; the report database has none.
+QString passwordOf(const Context& context, const QString& database) {
+    const bool encrypted = QFileInfo(database) != QFileInfo(context.path(AppFile::ReportDb));
+    return encrypted ? context.installation.databasePassword : QString();
+}
+
 /// After a crash a database is whole only together with its journal. Opening it makes the file whole on its own.
 void recover(const Context& context, const QString& file) {
     if (!context.isDatabase(file) || !QFile::exists(journalOf(file))) return;
-    const bool encrypted = QFileInfo(file) != QFileInfo(context.path(AppFile::ReportDb));
-    const Database opened(file, encrypted ? context.installation.databasePassword : QString());
+    const Database opened(file, passwordOf(context, file));
 }
 
 constexpr char BasicSettings[] = "Basic settings";
@@ -109,6 +114,24 @@ bool runBackup(const Context& context, Settings& settings, const QString& folder
     // A run that copied nothing is no backup: its date would silence the program's reminder.
     if (!copies.isEmpty()) settings.noteBackup();
     return !copies.isEmpty() && copies.size() == settings.files().size();
+}
+
+void Restore::checkDatabases(const QStringList& entries) const {
+    for (const QString& entry : entries) {
+        const QString source = pathIn(folder_, LastComponent(entry));
+        const QString target = pathOf(entry);
+        if (!QFileInfo(source).isFile() || !context_.isDatabase(target) || QFileInfo(source) == QFileInfo(target)) {
+            continue;
+        }
+        try {
+            Database copy(source, passwordOf(context_, target), Database::Mode::ReadOnly);
+            copy.checkIntegrity();
+        } catch (const DatabaseError& error) {
+            throw DamagedBackup("Het bestand " + QDir::toNativeSeparators(source) +
+                                " in de backup map kan niet worden gebruikt:\n" + describe(error) +
+                                "\nEr is niets teruggezet: de huidige bestanden zijn niet veranderd.");
+        }
+    }
 }
 
 bool Restore::restore(const QString& entry) {

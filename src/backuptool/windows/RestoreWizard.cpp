@@ -86,8 +86,18 @@ void RestoreWizard::subRestoreWizard(Step step) {
 }
 
 QString RestoreWizard::restoreSelected() {
-    const BusyCursor busy;
+    std::optional<BusyCursor> busy(std::in_place);
     Restore restore(context_, drive_->selectedFolder());
+    QStringList selected;
+    for (const QListWidgetItem* entry : files_->selectedItems()) selected << entry->text();
+    try {
+        restore.checkDatabases(selected);
+    } catch (const DamagedBackup& damaged) {
+        busy.reset();
+        const QString outcome = describe(damaged) + "\nKies met '<<< Vorige' een andere backup map.";
+        warn(this, outcome, "Terugzetten Backup");
+        return outcome;
+    }
     for (int position = 0; position < files_->count(); ++position) {
         QListWidgetItem* entry = files_->item(position);
         try {
