@@ -234,6 +234,13 @@ TEST_F(Import, NoCardIsMadeWithoutWhatItsOkDemandsUntilTheImportHasIt) {
     EXPECT_THAT(numbers(), ElementsAre("5|d@example.nl|E-mail"));
 }
 
+TEST_F(Import, InitialsOfAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
+    const Window window = openImport();
+    paste(window, form("|Mevr.|😀 Dora|Doe"));
+    window.click(Action);
+    EXPECT_EQ(stored(5, "VOORNAAM, initiaal"), "😀 Dora|😀. D.");
+}
+
 TEST_F(Import, NothingIsImportedWhileTheCardRefusesOrTheSaveFails) {
     const Window window = openImport();
     const Window card = ui.window("frmAdres");
