@@ -14,6 +14,7 @@ namespace {
 
 constexpr QSize ViewSize(772, 350);
 constexpr QSize EditSize(872, 540);
+constexpr char CheckTitle[] = "Belangrijke velden zijn niet gevuld";
 
 QString captionFor(AddressFilter filter) {
     if (filter == AddressFilter::Current) return "Cliëntkaart";
@@ -158,12 +159,6 @@ void frmAdres::SetFields(bool editing) {
 }
 
 // Going to another card
-
-namespace {
-
-constexpr char CheckTitle[] = "Belangrijke velden zijn niet gevuld";
-
-}  // namespace
 
 bool frmAdres::checksFields() const {
     return isEditing() && context_.ReadIniNumber("Defaults", "CheckEmptyAdressFields", "1") == 1;
