@@ -16,6 +16,14 @@ enum class Placement {
     Exclusive,  ///< beside the main window, which takes no input meanwhile
 };
 
+/// A window that holds cards which no stored row names yet, such as the creditor of a purchase not stored: the cleanup
+/// leaves them while the window is open.
+class HoldsCards {
+public:
+    virtual ~HoldsCards() = default;
+    virtual QList<RelationNr> heldCards() const = 0;
+};
+
 /// What a window may ask of the main window, and through it of the windows of other subsystems.
 class Desktop {
 public:
@@ -34,6 +42,15 @@ public:
             if (auto* window = dynamic_cast<Window*>(form)) return window;
         }
         return nullptr;
+    }
+
+    /// The cards that the open windows hold.
+    QList<RelationNr> heldCards() const {
+        QList<RelationNr> cards;
+        for (const Form* form : openForms()) {
+            if (const auto* holder = dynamic_cast<const HoldsCards*>(form)) cards << holder->heldCards();
+        }
+        return cards;
     }
 
     /// Brings the window of that class to the front; unless it is open already, it is made with the desktop and the

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
@@ -142,6 +143,27 @@ int compareNames(const QString& a, const QString& b) {
 
 bool sameText(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString firstCharacter(const QString& text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype end = characters.toNextBoundary();
+    return end < 0 ? QString() : text.first(end);
+}
+
+QString withoutLastCharacter(const QString& text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.toEnd();
+    const qsizetype start = characters.toPreviousBoundary();
+    return start < 0 ? QString() : text.first(start);
+}
+
+QString leftWhole(const QString& text, qsizetype length) {
+    if (text.size() <= length) return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(std::max<qsizetype>(length, 0));
+    const qsizetype end = characters.isAtBoundary() ? characters.position() : characters.toPreviousBoundary();
+    return text.first(std::max<qsizetype>(end, 0));
 }
 
 QString withLf(QString text) {

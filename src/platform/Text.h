@@ -15,6 +15,14 @@ int compareNames(const QString& a, const QString& b);
 /// Equality as the database has it for keys and codes: regardless of case.
 bool sameText(QStringView a, QStringView b);
 
+/// The first character as a reader sees it: one outside the basic plane (two QChars), or a letter with its accents.
+/// Empty for an empty text.
+QString firstCharacter(const QString& text);
+/// The text without its last character, in the same sense.
+QString withoutLastCharacter(const QString& text);
+/// The longest start of the text of at most `length` QChars that cuts no character in two.
+QString leftWhole(const QString& text, qsizetype length);
+
 QString withCrLf(QString text);
 QString withLf(QString text);
 QString trimmedLeft(const QString& text);

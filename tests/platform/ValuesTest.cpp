@@ -88,4 +88,23 @@ TEST(Text, ConvertsFromAndToWindows1252) {
     EXPECT_EQ(toWindows1252("€é Łş 😀"), "\x80\xE9 Ls ?");
 }
 
+TEST(Text, TakesWholeCharacters) {
+    // Text, its first character, the text without its last one, and its first two QChars without a cut character.
+    struct Case {
+        QString text, first, butLast, two;
+    };
+    for (const auto& [text, first, butLast, two] : std::vector<Case>{
+             {"", "", "", ""},
+             {"Jan", "J", "Ja", "Ja"},
+             {"😀", "😀", "", "😀"},
+             {"a😀", "a", "a", "a"},
+             {"e\u0301mile", "e\u0301", "e\u0301mil", "e\u0301"},
+             {"🇳🇱 Bos", "🇳🇱", "🇳🇱 Bo", ""},
+         }) {
+        EXPECT_EQ(firstCharacter(text), first) << text.toStdString();
+        EXPECT_EQ(withoutLastCharacter(text), butLast) << text.toStdString();
+        EXPECT_EQ(leftWhole(text, 2), two) << text.toStdString();
+    }
+}
+
 }  // namespace bx::test

@@ -274,6 +274,15 @@ TEST_F(Widgets, AListWithNoRowChosenFramesNoneAndItsFirstKeyChoosesFromTheTop) {
     }
 }
 
+TEST_F(Widgets, TypingInAListChoosesByWholeCharactersOutsideTheBasicPlaneToo) {
+    NameList list(false);
+    RowSet rows({"naam"});
+    for (const QString name : {"Anna", "😀 Blij", "😀😀"}) rows.append({name});
+    list.grid->setRows(rows);
+    list.window.type("😀😀");
+    EXPECT_EQ(list.grid->currentRow(), 2);
+}
+
 TEST_F(Widgets, AClickChoosesTheRowWithTheFocusFrameAndTakingItAwayTakesTheFrameToo) {
     NameList list(true);
     list.window.focus("first");

@@ -31,6 +31,17 @@ TEST_F(EmptyPractice, TheFirstCardIsEnteredFromTheKeyboard) {
     EXPECT_FALSE(card.isVisible("cmdCancel"));
 }
 
+TEST_F(Card, InitialsTypedFromAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    card.type("HideFields_0", "");
+    card.type(FirstName, "Piet 😀");
+    card.clickInto(Surname);
+    EXPECT_EQ(card.text("HideFields_0"), "P. 😀.");
+    card.click("cmdEdit");
+    EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE VOORNAAM = 'Piet 😀'"), QStringList{"P. 😀."});
+}
+
 TEST_F(Card, PagesByNameWithinTheFilter) {
     const Window card = openCard();
     EXPECT_EQ(card.focused(), FirstName);

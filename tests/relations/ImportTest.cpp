@@ -213,6 +213,34 @@ TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {
     EXPECT_EQ(context.gintAdresnummer, old);
 }
 
+TEST_F(Import, NoCardIsMadeWithoutWhatItsOkDemandsUntilTheImportHasIt) {
+    const Window window = openImport();
+    const Window card = ui.window("frmAdres");
+    context.WriteIni("Defaults", "CheckEmptyAdressFields", "1");
+    paste(window, "veld: \nveld: Mevr.\nveld: Dora\nD'\nveld: Laan 9\nveld: d@example.nl");
+    ASSERT_EQ(window.text("TxtInlees_3"), "");
+    ui.expectMessage("Het veld ACHTERNAAM is niet gevuld");
+    window.click(Action);
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(card.text("cmdEdit"), "&Edit");
+    EXPECT_EQ(count("Tbl_ADRES"), 4);
+    EXPECT_THAT(numbers(), IsEmpty());
+
+    window.type("TxtInlees_3", "Doe");
+    ui.expectMessage("Wilt u deze velden invullen", Answer::No);
+    window.click(Action);
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(stored(5, "VOORNAAM, ACHTERNAAM, ADRES"), "Dora|Doe|Laan 9");
+    EXPECT_THAT(numbers(), ElementsAre("5|d@example.nl|E-mail"));
+}
+
+TEST_F(Import, InitialsOfAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
+    const Window window = openImport();
+    paste(window, form("|Mevr.|😀 Dora|Doe"));
+    window.click(Action);
+    EXPECT_EQ(stored(5, "VOORNAAM, initiaal"), "😀 Dora|😀. D.");
+}
+
 TEST_F(Import, NothingIsImportedWhileTheCardRefusesOrTheSaveFails) {
     const Window window = openImport();
     const Window card = ui.window("frmAdres");

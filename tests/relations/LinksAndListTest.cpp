@@ -99,6 +99,22 @@ TEST_F(ClientList, TypingGoesOnFromTheLastMatchUpwardsAndStartsAtTheTopDownwards
     main.trigger("moClientlijst");
 }
 
+TEST_F(ClientList, ACharacterOutsideTheBasicPlaneIsSearchedAndErasedWhole) {
+    const RelationNr smile = addCard("", "😀 Blij");
+    const Window main = logIn();
+    ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+        list.type("😀");
+        EXPECT_EQ(list.text("CmdSelect"), QString("Ga naar adresnummer: %1").arg(smile));
+        list.type("x");
+        list.press(Qt::Key_Backspace);
+        EXPECT_TRUE(list.text("LblText").startsWith("😀 -> gevonden")) << list.text("LblText").toStdString();
+        list.press(Qt::Key_Backspace);
+        EXPECT_TRUE(list.text("LblText").endsWith("leeggemaakt")) << list.text("LblText").toStdString();
+        list.click("cmdClose");
+    });
+    main.trigger("moClientlijst");
+}
+
 TEST_F(ClientList, OpensWideEnoughForLongNamesFarDownTheList) {
     const QString stichting = "Stichting Gezondheidscentrum Utrecht-Overvecht";
     const QString wolfsbergen = "Wolfsbergen-Vanderhoeven-Schimmelpenninck";

@@ -46,6 +46,20 @@ TEST_F(Names, BuildsNameLinesAndSalutations) {
     EXPECT_EQ(ComposeName("Dhr.", "", "", "Dijk"), "Dhr. Dijk");
 }
 
+TEST_F(Names, InitialsAndCapitalsTakeTheWholeFirstCharacter) {
+    for (const auto& [firstNames, initials] : std::vector<std::pair<QString, QString>>{{"Jan Peter", "J. P."},
+                                                                                       {"😀", "😀."},
+                                                                                       {"Anna 😀", "A. 😀."},
+                                                                                       {"Jan  Piet", "J. . P."},
+                                                                                       {"e\u0301mile", "e\u0301."},
+                                                                                       {"", ""}}) {
+        EXPECT_EQ(initialsOf(firstNames), initials) << firstNames.toStdString();
+    }
+    EXPECT_EQ(Capitalise("van"), "Van");
+    EXPECT_EQ(Capitalise("\U00010428a"), "\U00010400a");
+    EXPECT_EQ(Capitalise("😀 de"), "😀 de");
+}
+
 TEST_F(Names, OnlyOutgoingLinksGiveARole) {
     const RelationNr child = addCard("Kim", "Bos"), mother = addCard("An", "Bos"), father = addCard("Ad", "Bos");
     for (const RelationNr parent : {father, mother}) ASSERT_TRUE(addLink(db, {child, parent, "Factuuradres"}));

@@ -98,6 +98,32 @@ TEST_F(Cleanup, DeletesOnlyMarkedCardsThatNothingNamesWithTheirNumbersAndLinks) 
     EXPECT_EQ(context.gintAdresnummer, 0);
 }
 
+TEST_F(Cleanup, LeavesTheCreditorOfAnOpenPurchaseThatIsNotStoredYet) {
+    const RelationNr chosen = addCard("Gamma", "Weg", {{"Verwijderen", true}});
+    const RelationNr other = addCard("Delta", "Weg", {{"Verwijderen", true}});
+    const Window main = logIn();
+    main.press(Qt::Key_I, Qt::ControlModifier);
+    const Window purchase = ui.window("FrmInkoop");
+    ui.expectPick("ListView2", "Weg|Gamma");
+    purchase.click("CmdShowListFactAdres");
+    purchase.type("TxtFields_7", "H-1");
+
+    main.trigger("moCleanUp");
+    const Window wizard = ui.window("FrmCleanup");
+    wizard.click("CmdSteps_0");
+    wizard.click("CmdSteps_1");
+    EXPECT_THAT(wizard.rows("MSHFlexGrid1"), ElementsAre(QString("%1|Weg Delta ").arg(other)));
+    deleteListed(wizard, "cliënten");
+    wizard.click("CmdSteps_3");
+    EXPECT_FALSE(wizard.isOpen());
+
+    purchase.click("Command1");
+    EXPECT_THAT(rows("SELECT IKRelatie, IKReferentie, ACHTERNAAM FROM Tbl_InkoopKop JOIN Tbl_ADRES ON adresnummer = "
+                     "IKRelatie"),
+                ElementsAre(QString("%1|H-1|Weg").arg(chosen)));
+    EXPECT_EQ(count("Tbl_ADRES WHERE adresnummer = " + QString::number(other)), 0);
+}
+
 TEST_F(Cleanup, OffersOfEachMasterTableOnlyWhatIsNotCurrentNotDefaultAndNotInUse) {
     db.executeScript(
         "UPDATE Tbl_FinProducten SET Courant = 0; UPDATE tbl_PraktijkAdres SET Courant = 0;"

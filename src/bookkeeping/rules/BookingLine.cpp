@@ -1,6 +1,7 @@
 #include "bookkeeping/rules/BookingLine.h"
 
 #include "platform/Locale.h"
+#include "platform/Text.h"
 
 namespace bx {
 namespace {
@@ -181,7 +182,8 @@ QString sOverboekOmschrijving(const BookingLine& line, const QString& ownAccount
         return "LET OP: beide rekeningen zijn gelijk, verander de rekening waarnaar geboekt moet worden";
     }
     const auto posting = [&](const QString& account, int width) {
-        return account.left(42).leftJustified(width) + formatNumber(line.own.amount, NumberFormat::Standard) + '\n';
+        return leftWhole(account, 42).leftJustified(width) + formatNumber(line.own.amount, NumberFormat::Standard) +
+               '\n';
     };
     return "    " + posting(debited ? ownAccount : contraAccount, 48) + "Aan " +
            posting(debited ? contraAccount : ownAccount, 58) + (debited ? "\n(Ten gunste van " : "\n(Ten laste van ") +

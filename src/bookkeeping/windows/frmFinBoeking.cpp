@@ -146,7 +146,8 @@ std::optional<BookingSeries> frmFinBoeking::openSeries() {
                                   "U kunt dit ook later nog invullen of veranderen",
                                   {});
     const QDate date = journal.type == DagboekType::Memorial ? askMemorialDate() : context_.today();
-    return BookingSeries::start(context_, chart_, journal, document.value_or("").left(BookingHeader::DocumentLength),
+    return BookingSeries::start(context_, chart_, journal,
+                                leftWhole(document.value_or(""), BookingHeader::DocumentLength),
                                 context_.firstOpenDay(date));
 }
 

@@ -435,7 +435,7 @@ int Grid::findPrefix(const QString& prefix, int from) const {
 }
 
 void Grid::keyboardSearch(const QString& typed) {
-    if (typed.isEmpty() || !typed.front().isPrint()) return;
+    if (!startsPrintable(typed)) return;
     if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(TypingPauseMs)) typed_.clear();
     sinceTyped_.start();
     typed_ += typed;

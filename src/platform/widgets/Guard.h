@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Text.h"
+
 #include <QKeyEvent>
 #include <QObject>
 
@@ -58,6 +60,18 @@ inline bool isEnter(const QKeyEvent& key) {
 inline QChar typedCharacter(const QKeyEvent& key) {
     const bool isCommand = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
     return isCommand || key.text().isEmpty() || !key.text().front().isPrint() ? QChar() : key.text().front();
+}
+
+/// Whether the text opens with a character that shows, one outside the basic plane included.
+inline bool startsPrintable(const QString& text) {
+    return !text.isEmpty() && QChar::isPrint(text.toUcs4().front());
+}
+
+/// The same as a text, whole: a character outside the basic plane is two QChars. Empty for a command.
+inline QString typedText(const QKeyEvent& key) {
+    const bool isCommand = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
+    const QString typed = firstCharacter(key.text());
+    return isCommand || !startsPrintable(typed) ? QString() : typed;
 }
 
 }  // namespace bx

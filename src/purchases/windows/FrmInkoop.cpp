@@ -45,6 +45,11 @@ FrmInkoop::FrmInkoop(Context& context, QWidget* parent, PurchaseNr number)
         parent, [this] { editor_->proposeDefaultAccount(); }, "FormLoad");
 }
 
+QList<RelationNr> FrmInkoop::heldCards() const {
+    if (!header_->hasCreditor()) return {};
+    return {header_->creditor()};
+}
+
 void FrmInkoop::connectControls() {
     on(header_->DataCombo0, &PickList::picked, this, &FrmInkoop::subLockInkoop);
     onClick(header_->Command1, this, [this] { SubSaveInkoopkop(); });

@@ -11,7 +11,7 @@ class PurchaseLineEditor;
 class PurchaseTotalsPanel;
 
 /// The purchase card. Lines are stored one by one and the header along with them; closing stores nothing.
-class FrmInkoop : public Form {
+class FrmInkoop : public Form, public HoldsCards {
 public:
     /// A new purchase.
     explicit FrmInkoop(Desktop& desktop) : FrmInkoop(desktop.context(), desktop.mainWindow(), 0) {}
@@ -19,6 +19,8 @@ public:
 
     /// 0 until its header is stored.
     PurchaseNr number() const { return purchase_.number(); }
+    /// The creditor as chosen, stored or not.
+    QList<RelationNr> heldCards() const override;
 
 private:
     void connectControls();

@@ -13,6 +13,7 @@ public:
     /// What the boxes hold. A date that is none takes the focus and throws.
     PurchaseHeader header();
     bool hasCreditor() const { return creditor_ != 0; }
+    RelationNr creditor() const { return creditor_; }
     PurchaseStatus status() const { return DataCombo0->key().toCode<PurchaseStatus>(); }
     /// For new lines.
     int proposedProject() const { return project_->key().toInt(); }

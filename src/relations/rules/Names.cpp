@@ -55,7 +55,8 @@ QString joinWords(const QString& left, const QString& right) {
 }
 
 QString Capitalise(const QString& text) {
-    return trimmedLeft(text.left(1).toUpper() + text.mid(1));
+    const QString first = firstCharacter(text);
+    return trimmedLeft(first.toUpper() + text.sliced(first.size()));
 }
 
 QString ComposeName(const QString& title, const QString& firstName, const QString& infix, const QString& surname) {
@@ -98,7 +99,7 @@ QString fullName(const Row& card) {
 QString initialsOf(const QString& firstNames) {
     if (firstNames.isEmpty()) return {};
     QStringList initials;
-    for (const QString& name : firstNames.split(u' ')) initials << name.left(1) + ".";
+    for (const QString& name : firstNames.split(u' ')) initials << firstCharacter(name) + ".";
     return initials.join(u' ');
 }
 

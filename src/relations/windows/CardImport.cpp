@@ -27,6 +27,8 @@ bool CardImport::makeNewCard() {
     auto discard = qScopeGuard([this] { card_.cmdCancel_Click(); });
     if (imported_.isFirm()) card_.setField("KoppelReleatie", ContactOfFirm);
     for (int index = 0; index < ImportFieldCount; ++index) enterField(static_cast<ImportField>(index));
+    // The numbers need the card saved, and a card saved without what its OK demands would stay, Annuleren or not.
+    if (!card_.checkRequiredFields()) return false;
     card_.cmdUpdate_Click();
     discard.dismiss();
 

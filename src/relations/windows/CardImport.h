@@ -13,7 +13,8 @@ public:
     /// Opens the address card if need be.
     CardImport(Desktop& desktop, ImportedCard imported, ImportDefinition definition);
 
-    // These two return false, with nothing imported, when the card that is being edited could not be left.
+    // These two return false, with nothing imported, when the card that is being edited could not be left; a new card
+    // also when it would lack what every card must have.
     bool makeNewCard();
     bool copyToCard(RelationNr relation, const QList<ImportField>& fields);
 

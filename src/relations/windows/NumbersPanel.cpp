@@ -1,5 +1,7 @@
 #include "relations/windows/NumbersPanel.h"
 
+#include "platform/Text.h"
+
 #include <QGuiApplication>
 
 namespace bx {
@@ -81,7 +83,7 @@ bool NumbersPanel::settleTypedNumber() {
 
 bool NumbersPanel::add(const ContactNumber& number) {
     return number.number.isEmpty() ||
-           finishWrite(addNumber(db_, relation_, {number.number.left(TxtTel->maxLength()), number.kind}));
+           finishWrite(addNumber(db_, relation_, {leftWhole(number.number, TxtTel->maxLength()), number.kind}));
 }
 
 bool NumbersPanel::finishWrite(bool stored) {

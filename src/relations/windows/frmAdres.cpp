@@ -14,6 +14,7 @@ namespace {
 
 constexpr QSize ViewSize(772, 350);
 constexpr QSize EditSize(872, 540);
+constexpr char CheckTitle[] = "Belangrijke velden zijn niet gevuld";
 
 QString captionFor(AddressFilter filter) {
     if (filter == AddressFilter::Current) return "Cliëntkaart";
@@ -159,16 +160,24 @@ void frmAdres::SetFields(bool editing) {
 
 // Going to another card
 
+bool frmAdres::checksFields() const {
+    return isEditing() && context_.ReadIniNumber("Defaults", "CheckEmptyAdressFields", "1") == 1;
+}
+
+bool frmAdres::checkRequiredFields() {
+    if (!checksFields()) return true;
+    const QString errors = checkCard(typedCard()).errors;
+    if (errors.isEmpty()) return true;
+    tell(this, errors, CheckTitle, Icon::Critical);
+    return false;
+}
+
 bool frmAdres::sCheckEmptyFields() {
-    if (!isEditing() || context_.ReadIniNumber("Defaults", "CheckEmptyAdressFields", "1") != 1) return true;
-    const QString title = "Belangrijke velden zijn niet gevuld";
-    const auto [errors, warnings] = checkCard(typedCard());
-    if (!errors.isEmpty()) {
-        tell(this, errors, title, Icon::Critical);
-        return false;
-    }
+    if (!checkRequiredFields()) return false;
+    if (!checksFields()) return true;
+    const QString warnings = checkCard(typedCard()).warnings;
     return warnings.isEmpty() || !confirm(this, warnings + "\nWilt u deze velden invullen alvorens verder te gaan?",
-                                          title, Icon::Exclamation);
+                                          CheckTitle, Icon::Exclamation);
 }
 
 /// Stores all that was typed, before the card is left.

@@ -30,6 +30,9 @@ public:
     void beginEdit();
     /// OK: checks, saves and returns to view mode; false when the checks keep the card in edit mode.
     bool finishEdit();
+    /// The part of OK's checks that nothing passes: the fields that every card must have. False, after a message,
+    /// when one is empty.
+    bool checkRequiredFields();
     /// Opslaan: saves without checks and stays in edit mode.
     void cmdUpdate_Click();
     /// Annuleren: drops what has not been saved and returns to view mode.
@@ -63,6 +66,7 @@ private:
     void showPosition();
     void SetFields(bool editing);
 
+    bool checksFields() const;
     bool sCheckEmptyFields();
     bool storeCard();
     void moveTo(Move move);

@@ -68,12 +68,12 @@ void frmAdresZoek::MSHFlexGrid1_Sorted() {
 }
 
 bool frmAdresZoek::MSHFlexGrid1_KeyPress(const QKeyEvent& key) {
-    const QChar typed = typedCharacter(key);
+    const QString typed = typedText(key);
     if (key.key() == Qt::Key_Escape) {
         search({});
     } else if (key.key() == Qt::Key_Backspace) {
-        if (!searchText_.isEmpty()) search(searchText_.chopped(1));
-    } else if (typed.isPrint()) {
+        if (!searchText_.isEmpty()) search(withoutLastCharacter(searchText_));
+    } else if (!typed.isEmpty()) {
         search(searchText_ + typed);
     } else if (isEnter(key)) {
         selectRow(foundRow_);

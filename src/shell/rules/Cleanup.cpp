@@ -40,12 +40,20 @@ const std::vector<CleanupStep>& cleanupSteps() {
     return steps;
 }
 
-RowSet cleanupCandidates(Context& context, const CleanupStep& step, QDate until) {
+RowSet cleanupCandidates(Context& context, const CleanupStep& step, QDate until, const QList<RelationNr>& heldCards) {
     const QString sql = QString("SELECT %1 FROM %2 WHERE %3 AND %4")
                             .arg(step.columns, step.table, step.condition,
                                  References(context, step.table).unusedCondition(step.keyColumn));
-    if (step.subject != CleanupStep::Subject::Appointments) return context.gcnMain.select(sql + " ORDER BY 1");
-    return context.gcnMain.select(sql + " AND DatumConsult <= ? ORDER BY DatumConsult, TijdConsult", until);
+    if (step.subject == CleanupStep::Subject::Appointments) {
+        return context.gcnMain.select(sql + " AND DatumConsult <= ? ORDER BY DatumConsult, TijdConsult", until);
+    }
+    RowSet rows = context.gcnMain.select(sql + " ORDER BY 1");
+    if (step.subject != CleanupStep::Subject::Cards || heldCards.isEmpty()) return rows;
+    RowSet free(rows.columns());
+    for (const Row& row : rows) {
+        if (!heldCards.contains(row[0].toInt())) free.append(row);
+    }
+    return free;
 }
 
 void sDeleteRecords(Context& context, const CleanupStep& step, const RowSet& candidates) {

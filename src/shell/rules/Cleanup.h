@@ -20,8 +20,8 @@ struct CleanupStep {
 /// In the order in which they are offered: what goes in one step may free rows for the next.
 const std::vector<CleanupStep>& cleanupSteps();
 
-/// The rows that can go. `until` is the last day of the appointments.
-RowSet cleanupCandidates(Context& context, const CleanupStep& step, QDate until);
+/// The rows that can go. `until` is the last day of the appointments; the cards that open windows hold stay.
+RowSet cleanupCandidates(Context& context, const CleanupStep& step, QDate until, const QList<RelationNr>& heldCards);
 /// Deletes all of these candidates or none. A card takes its numbers and links along, and is no longer the current one.
 void sDeleteRecords(Context& context, const CleanupStep& step, const RowSet& candidates);
 

@@ -133,7 +133,8 @@ void FrmCleanup::sShowStep() {
     // Disabled only should the query fail: OK may have the focus, and keeps it when the new list has rows.
     auto nothingToDelete = qScopeGuard([this] { ok_->setEnabled(false); });
     listedUpTo_ = DTPicker1->value();
-    RowSet candidates = cleanupCandidates(context_, *step(), listedUpTo_);
+    // The wizard holds the rest of the program meanwhile, so these stay held until it deletes.
+    RowSet candidates = cleanupCandidates(context_, *step(), listedUpTo_, desktop_.heldCards());
     nothingToDelete.dismiss();
     explanation_->setText(explanationOf(*step(), candidates.isEmpty()));
     ok_->setEnabled(!candidates.isEmpty());
