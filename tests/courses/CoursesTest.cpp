@@ -94,6 +94,18 @@ TEST_F(Courses, ACourseIsSetUpWithPeopleAndProducts) {
     EXPECT_THAT(window.rows("MSHFlexGrid1"), ElementsAre("1|10-03-2025|Yoga||||3|Cursus|Lopend"));
 }
 
+TEST_F(Courses, TheOverviewKeepsItsOneCourseChosenWhenAClickLandsBelowItAndOpensItByButtonOrEnter) {
+    course("Yoga", InvoiceMethod::Once);
+    const Window window = openWindow();
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Open");
+        window.clickBelowRows("MSHFlexGrid1");
+        byEnter ? window.press(Qt::Key_Return) : window.click("CmdButtonKop_0");
+        EXPECT_EQ(window.text("TxtFields_2"), "Yoga");
+        window.click("CmdButton_1");
+    }
+}
+
 TEST_F(Courses, TheDetailWidensWhereItWouldCutTheNamesOfItsParticipants) {
     enrolled(course("Yoga", InvoiceMethod::Periodic), aarts, "2025-04-01");
     db.execute("UPDATE Tbl_ADRES SET ACHTERNAAM = 'Aarts-Vandersteenhoven', VOORNAAM = 'Anna-Maria Wilhelmina "

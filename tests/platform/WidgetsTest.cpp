@@ -210,7 +210,8 @@ TEST_F(Widgets, MailLinksAreEncoded) {
 
 /// A list of three names in which no row is chosen, with a box before it when `boxFirst`, and the signals it gives.
 struct NameList {
-    explicit NameList(bool boxFirst) {
+    explicit NameList(bool boxFirst, const QString& name = "ListView1")
+        : grid(new Grid(name, {{"naam", "Naam", 100}})) {
         RowSet rows({"naam"});
         for (const char* name : {"Anna", "Bram", "Carla"}) rows.append({QString(name)});
         grid->setRows(rows);
@@ -233,7 +234,7 @@ struct NameList {
     }
 
     Form dialog{"frmNames", "Namen", nullptr};
-    Grid* grid = new Grid("ListView1", {{"naam", "Naam", 100}});
+    Grid* grid;
     QPushButton* ok = button("ok", "OK");
     Window window{&dialog};
     QStringList events;
@@ -311,6 +312,28 @@ TEST_F(Widgets, AClickChoosesTheRowWithTheFocusFrameAndTakingItAwayTakesTheFrame
     list.window.press(Qt::Key_Down);
     expectChosen(1);
     EXPECT_THAT(list.events, ElementsAre("row 1", "row -1", "blank", "row 0", "row 1", "row -1", "row 0", "row 1"));
+}
+
+TEST_F(Widgets, AGridOfCellsKeepsItsChosenRowWhateverTheUserClicksBesideOrWithCtrl) {
+    NameList list(true, "MSHFlexGrid1");
+    list.window.focus("first");
+    QWidget* viewport = list.grid->viewport();
+    const QPoint below(5, viewport->height() - 3);
+    const QPoint onRow = list.grid->visualRect(list.grid->model()->index(1, 0)).center();
+    list.click(1);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    list.click(1, Qt::ControlModifier);
+    list.window.press(Qt::Key_Space, Qt::ControlModifier);
+    // Pressed on the row and let go beside the rows.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onRow);
+    QTest::mouseMove(viewport, below);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+    settle();
+    EXPECT_EQ(list.grid->currentRow(), 1);
+    EXPECT_EQ(list.framed(), 1);
+    EXPECT_THAT(list.events, ElementsAre("row 1", "blank", "blank"));
+    list.window.press(Qt::Key_Down);
+    EXPECT_EQ(list.grid->currentRow(), 2);
 }
 
 TEST_F(Widgets, TheSpaceBarTicksTheFirstRowOfAListWithNoneChosenAndTheArrowsGoOnFromIt) {

@@ -186,6 +186,16 @@ TEST_F(Import, AFileIsReadInItsOwnEncodingOrRefusedWithAWord) {
     EXPECT_EQ(window.text("TxtInput") + window.text("TxtInlees_3"), "");
 }
 
+TEST_F(Import, OpenSaysThatNoDoubleIsChosenAfterAClickBesideTheHits) {
+    const Window window = openImport();
+    paste(window, form("|Sir|Otto|Oud|Laan 9||||"));
+    ASSERT_FALSE(window.rows("ListView2").isEmpty());
+    window.clickBelowRows("ListView2");
+    ui.expectPlainMessage("Selecteer eerst een dubbel adres uit de lijst");
+    window.click(OpenDouble);
+    EXPECT_EQ(window.text(Action), "Maak nieuwe kaart");
+}
+
 TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {
     db.execute("UPDATE Tbl_ADRES SET Informatie = 'oud', Aanspreekcode = 1, GebJr = '1950' WHERE adresnummer = ?", old);
     give(old, {"030-1", "Telefoon"});

@@ -275,6 +275,53 @@ TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewa
     EXPECT_EQ(idleLayoutRequests(), 0);
 }
 
+TEST_F(CardDesktop, APanelKeepsItsOneRowChosenWhenAClickLandsBelowItAndItsButtonsActOnThatRow) {
+    link({aalders, elias, "Huisarts"});
+    addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)});
+    db.insert("Tbl_ConsultDetail", {{"DatumConsult", Today},
+                                    {"TijdConsult", QTime(9, 0)},
+                                    {"Eindtijd", QTime(10, 0)},
+                                    {"RelatieNrC", aalders},
+                                    {"ConsultCode", "CONSULT"}});
+    db.insert("Tbl_Project", {{"ClientID", aalders}, {"StartDatum", QDate(2025, 1, 6)}, {"Status", 1}});
+    context.WriteIni("Screens", "Facturen", "1");
+    context.WriteIni("Screens", "Projecten", "1");
+    const Window main = logIn();
+
+    const auto cancel = [](const Window& dialog) { Form::of(dialog.widget())->done(QDialog::Rejected); };
+    const auto opens = [&](const char* dialog) { return [=, this] { ui.expectDialog(dialog, cancel); }; };
+    const auto asks = [&](const char* question) { return [=, this] { ui.expectMessage(question, Answer::No); }; };
+    struct Case {
+        const char* panel;
+        const char* button;
+        std::function<void()> expect;
+    };
+    const std::vector<Case> cases{
+        {"frmFactuurkop", "CmdSelect", opens("FrmFactuurvoorstel")},
+        {"frmFactuurkop", "CmdDelete", asks("Wilt u Factuurvoorstel a raison van 121,00 definitief verwijderen?")},
+        {"FrmAfspraakKop", "CmdSelect", opens("frmAfspraak")},
+        {"FrmAfspraakKop", "CmdDelete", asks("om 09:00 definitief verwijderen?")},
+        {"FrmProjectKop", "CmdControlButton_0", opens("FrmProject")},
+        {"FrmProjectKop", "CmdControlButton_1", asks("kaart met nummer 1 en startdatum 06-01-2025 Verwijderen ?")},
+        {"FrmKoppelAdres", "CmdControlButton_1", asks("Élias")},
+    };
+    for (const auto& [name, command, expect] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(name, command).toStdString());
+        // The invoices and the appointments take turns in one place.
+        if (!ui.isOpen(name)) main.trigger(QString(name) == "frmFactuurkop" ? "moView_5" : "moView_6");
+        const Window panel = ui.window(name);
+        panel.clickBelowRows("MSHFlexGrid1");
+        EXPECT_EQ(panel.find<Grid>("MSHFlexGrid1")->currentRow(), 0);
+        expect();
+        panel.click(command);
+        ui.expectNothingMore();
+    }
+    ui.window("FrmKoppelAdres").clickBelowRows("MSHFlexGrid1");
+    ui.window("FrmKoppelAdres").click("CmdControlButton_0");
+    EXPECT_EQ(context.gintAdresnummer, elias);
+    EXPECT_EQ(main.text("LblMessage"), "");
+}
+
 TEST_F(CardDesktop, RestsWhileNobodyTouchesIt) {
     const Window main = logIn();
     ASSERT_TRUE(ui.isOpen("FrmKoppelAdres"));

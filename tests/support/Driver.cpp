@@ -253,6 +253,15 @@ void Window::clickRow(const QString& grid, int position) const {
     finish();
 }
 
+void Window::clickBelowRows(const QString& grid) const {
+    focus(grid);
+    auto* list = find<QTableView>(grid);
+    const QPoint below(30, list->viewport()->height() - 5);
+    if (list->indexAt(below).isValid()) fail(grid + " has no room below its rows");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    finish();
+}
+
 void Window::doubleClickRow(const QString& grid, int position) const {
     const QPoint point = cellCentre(grid, position);
     QWidget* viewport = find<QTableView>(grid)->viewport();

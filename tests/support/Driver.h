@@ -64,6 +64,8 @@ public:
     void clickInto(const QString& name, double across = 0.5) const;
     void clickRow(const QString& grid, int position) const;
     void doubleClickRow(const QString& grid, int position) const;
+    /// Into the room below the last row of a grid.
+    void clickBelowRows(const QString& grid) const;
     void clickTick(const QString& grid, int position) const;
     void clickHeading(const QString& grid, int column) const;
     /// A menu item, also of a hidden menu.

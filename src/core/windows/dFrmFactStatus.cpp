@@ -25,7 +25,11 @@ dFrmFactStatus::dFrmFactStatus(QWidget* parent, const QString& prompt, const QSt
     List1->setRows(std::move(rows));
     if (!List1->selectKey("text", selected)) List1->setCurrentRow(0);
 
-    onClick(OKButton, this, &Form::accept);
+    onClick(OKButton, this, [this, CancelButton] {
+        if (List1->current()) return accept();
+        tell(this, "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + CancelButton->text());
+        List1->setFocus();
+    });
     onClick(CancelButton, this, &Form::reject);
     on(List1, &Grid::rowActivated, this, &Form::accept);
 }

@@ -27,8 +27,6 @@ InvoiceLinesPanel::InvoiceLinesPanel(Context& context, InvoiceDraft& invoice)
         iconButton("CmdMoveProduct_1", "down", "Verschuif de geselecteerde productregel één plaats naar beneden");
     PicUpDown = panel("PicUpDown", column({up, down, stretch()}));
     MSHFlexGrid1->setColumns(lineColumns());
-    // A click below the lines opens the selected one.
-    MSHFlexGrid1->keepRowBesideRows();
     setLayout(column({grow(row({grow(MSHFlexGrid1), PicUpDown})), addBar_, editor_}));
     layout()->setContentsMargins({});
 

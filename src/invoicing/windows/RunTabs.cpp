@@ -70,7 +70,12 @@ void RunHistoryTab::sFillHistory(Context& context) {
 }
 
 void RunHistoryTab::choose() {
-    if (const Row* run = ListView2->current()) emit chosen(Row(*run));
+    if (const Row* run = ListView2->current()) {
+        emit chosen(Row(*run));
+    } else if (ListView2->rowCount() > 0) {
+        // An empty history says so above the list.
+        tell(this, "Selecteer eerst een run uit de lijst");
+    }
 }
 
 }  // namespace bx

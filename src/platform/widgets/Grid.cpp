@@ -207,7 +207,8 @@ private:
     Grid* grid_;
 };
 
-Grid::Grid(const QString& name, Columns columns) : model_(new Model(this)) {
+Grid::Grid(const QString& name, Columns columns)
+    : model_(new Model(this)), keepsRowBesideRows_(name.startsWith("MSHFlexGrid")) {
     setObjectName(name);
     setModel(model_);
     setSelectionBehavior(SelectRows);
@@ -541,6 +542,13 @@ void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection
     // As when a click beside the rows, or Ctrl and a click, takes the chosen row away.
     forgetUnchosenCursor();
     if (!filling_) emit currentRowChanged(currentRow());
+}
+
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    // Ctrl with a click or the space bar, or a drag beside the rows, would take the one selected row away.
+    const bool takesRowAway = !index.isValid() || command.testFlag(QItemSelectionModel::Deselect);
+    return keepsRowBesideRows_ && takesRowAway ? QItemSelectionModel::NoUpdate : command;
 }
 
 void Grid::focusInEvent(QFocusEvent* event) {

@@ -30,6 +30,10 @@ using Columns = std::vector<Column>;
 /// The selected row is the current one, and the only one with the focus frame: a list in which no row is chosen yet
 /// frames none. Down, Up, the page keys, Home and the space bar then choose the first row (which the space bar of a
 /// checked list also ticks), End the last.
+///
+/// A grid of cells, named `MSHFlexGrid…`, keeps its selected row whatever the user clicks, as such a grid does: a
+/// click beside the rows and Ctrl with a click or the space bar leave it as it is. A list view or list box, any other
+/// name, lets them take the selected row away.
 class Grid : public QTableView {
     Q_OBJECT
 
@@ -74,8 +78,7 @@ public:
     void setTicked(int position, bool ticked);
     RowSet tickedRows() const;
 
-    /// A click beside the rows leaves the selected row as it is, as in a grid of cells; blankClicked() still tells of
-    /// it. Otherwise such a click selects nothing.
+    /// Keeps the selected row as a grid of cells does; blankClicked() still tells of a click beside the rows.
     void keepRowBesideRows() { keepsRowBesideRows_ = true; }
 
     /// The colour of a cell; invalid for the normal one.
@@ -98,6 +101,8 @@ signals:
 
 protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

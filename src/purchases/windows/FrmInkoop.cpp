@@ -29,8 +29,6 @@ FrmInkoop::FrmInkoop(Context& context, QWidget* parent, PurchaseNr number)
       editor_(new PurchaseLineEditor(context.gcnMain, [this] { return header_->proposedProject(); })),
       totals_(new PurchaseTotalsPanel) {
     MSHFlexGrid1->setColumns(lineColumns());
-    // A click below the lines opens the selected one.
-    MSHFlexGrid1->keepRowBesideRows();
     setLayout(column({header_, grow(MSHFlexGrid1), editor_, totals_, buttonBar_}));
     setCancelButton(editor_->CmdCancelRow);
     setPreferredSize(1120, 620);

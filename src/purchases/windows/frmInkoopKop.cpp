@@ -18,7 +18,6 @@ frmInkoopKop::frmInkoopKop(Desktop& desktop)
          {"Status", "Status", 67}});
     MSHFlexGrid1->setRows(listPurchases(desktop.context().gcnMain));
     MSHFlexGrid1->setCurrentRow(0);
-    MSHFlexGrid1->keepRowBesideRows();
 
     QPushButton* CmdSelect = button("CmdSelect", "&Open");
     QPushButton* cmdClose = button("cmdClose", "&Sluiten");

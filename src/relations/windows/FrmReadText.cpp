@@ -179,7 +179,12 @@ RelationNr FrmReadText::selectedDouble() const {
 }
 
 void FrmReadText::openDouble() {
-    if (selectedDouble() == 0) return;
+    if (selectedDouble() == 0) {
+        // A line of the legend has no card; a click beside the hits may have left none chosen.
+        if (!ListView2->current() && ListView2->rowCount() > 0)
+            tell(this, "Selecteer eerst een dubbel adres uit de lijst");
+        return;
+    }
     Comparison comparison = compareWithCard(context_.gcnMain, selectedDouble(), fields_->card(), stored_);
     subControlButtons(View::Compare);
     comparison_->subUseDouble(std::move(comparison));
