@@ -296,6 +296,7 @@ TEST_F(InvoiceRuns, AnAbandonedRunAndOldRunsLeaveTheHistory) {
     db.execute(
         "INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-02-01', 11), (2, '2025-01-01', 11), (3, '2025-01-01', 12)");
     db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (2, 1), (3, 1)");
+    db.execute("UPDATE Tbl_FactuurKop SET FactuurnummerGen = 2041 WHERE Factuurnummer = 1");  // as reminded
     const Window runs = openRuns();
     runs.click("CmdGenereer");
     EXPECT_EQ(runs.focused(), "MSHFlexGrid1");

@@ -46,7 +46,7 @@ public:
           db_(context.gcnMain),
           parent_(parent),
           title_(std::move(title)),
-          dialog_(parent, listOf(invoicesOfRun(db_, run))),
+          dialog_(parent, listOf(issuedInvoicesOfRun(db_, run))),
           list_(*dialog_.ListView1) {
         dialog_.Label2->clear();
         dialog_.Label2->show();
