@@ -351,6 +351,14 @@ TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     expectButton(ui, "dFrmListview", "CmdButton_1");
     const PdfPrint pdf(ui);
     ui.expectMessage("Windows taakbalk");
+    // The list comes back once its preview is closed, or it would hold the preview back.
+    expectButton(ui, "dFrmListview", "CmdButton_1");
+    expectPreview(ui);
+    ui.expectDialog("FrmPreview", [](const Window& preview) {
+        EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+        preview.press(Qt::Key_Escape);
+    });
+    ui.expectMessage("Windows taakbalk");
     expectButton(ui, "dFrmListview", "CancelButton");
     window.click("CmdButtonKop_3");
 

@@ -296,6 +296,7 @@ TEST_F(InvoiceRuns, AnAbandonedRunAndOldRunsLeaveTheHistory) {
     db.execute(
         "INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-02-01', 11), (2, '2025-01-01', 11), (3, '2025-01-01', 12)");
     db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (2, 1), (3, 1)");
+    db.execute("UPDATE Tbl_FactuurKop SET FactuurnummerGen = 2041 WHERE Factuurnummer = 1");  // as reminded
     const Window runs = openRuns();
     runs.click("CmdGenereer");
     EXPECT_EQ(runs.focused(), "MSHFlexGrid1");
@@ -400,6 +401,106 @@ TEST_F(InvoiceRuns, ACounterInvoiceThatACrashLeftUnbookedIsAProposalAgainAtTheNe
     ui.expectMessage("Baliefactuur 5 is wel genummerd maar niet ingeboekt");
     EXPECT_TRUE(start());
     EXPECT_EQ(invoices()[1], "|10||2025-03-10|0");
+}
+
+TEST_F(InvoiceRuns, ACounterInvoiceGivenUpAfterItsPrintIsNotPrintedAgainWholeOrOneByOne) {
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber(ui, "5");
+        expectPdfCancelled(ui);
+        ui.expectMessage("De baliefactuur is genummerd, maar niet afgedrukt.");
+        counter.click("OKButton");
+        ui.expectMessage("gaat in de gewone factuurrun mee", Answer::Yes);
+        counter.click("CancelButton");
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    EXPECT_EQ(invoices()[1], "|10||2025-03-10|0");
+    const Window main = logIn();
+    main.press(Qt::Key_F4);
+    Window runs = ui.window("FrmGenereren");
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    EXPECT_THAT(runs.rows("ListView2"), IsEmpty());
+    runs.close();
+
+    // Given up while the history lists it.
+    for (const bool separate : {false, true}) {
+        const InvoiceNr invoice = addProposal(context, bakker, {invoiceLine("BOEK", 1, 20, "laag")});
+        issueCounterInvoice(context, invoice, 5);
+        main.press(Qt::Key_F4);
+        runs = ui.window("FrmGenereren");
+        runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        ASSERT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Baliefactuur|Factuur|1"));
+        withdrawCounterInvoice(db, invoice);
+        runs.setChecked("ChkSeparate", separate);
+        ui.expectPlainMessage("Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer.");
+        runs.click("CmdPrintRun");
+        EXPECT_THAT(runs.rows("ListView2"), IsEmpty());
+        runs.close();
+    }
+}
+
+TEST_F(InvoiceRuns, AReprintLeavesOutTheInvoiceOfItsRunThatHasLostItsNumber) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 11, FactuurnummerGen = 2041 WHERE Factuurnummer = 1");
+    db.execute("INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-03-10', 11)");
+    db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (1, 1), (1, 2)");  // the second is a proposal again
+    const Window runs = openRuns();
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|1"));
+    {
+        const PdfPrint pdf(ui);
+        runs.click("CmdPrintRun");
+        EXPECT_TRUE(holds(pdf.text(), {"Jansen", "factuurnummer 2041"}));
+        EXPECT_FALSE(pdf.text().contains("Bakker"));
+    }
+    runs.setChecked("ChkSeparate", true);
+    ui.expectDialog("dFrmListview", [](const Window& list) {
+        EXPECT_THAT(list.rows("ListView1"), ElementsAre("2041|Dhr. P.  Jansen/De Vries|175,50||"));
+        list.click("CancelButton");
+    });
+    ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    runs.click("CmdPrintRun");
+}
+
+TEST_F(InvoiceRuns, APreviewOneByOneComesInFrontOfTheRunWindowAndIsReadBeforeTheListGoesOn) {
+    const Window runs = openRuns();
+    runs.click("ChkSeparate");
+    runs.click("CmdGenereer");
+    expectNumbering("7");
+    ui.expectDialog("dFrmListview", [](const Window& list) { list.click("OKButton"); });
+    expectPreview(ui);
+    ui.expectDialog("FrmPreview", [&](const Window& preview) {
+        EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+        EXPECT_EQ(QApplication::activeModalWidget(), preview.widget());
+        // Which a window manager keeps above the window of the run.
+        EXPECT_EQ(preview.widget()->windowType(), Qt::Dialog);
+        EXPECT_EQ(preview.widget()->parentWidget(), runs.widget()->window());
+        EXPECT_EQ(preview.focused(), "ScrPage");
+        EXPECT_TRUE(holds(takePreviewText(ui), {"Jansen", "factuurnummer 7"}));
+    });
+    ui.expectDialog("dFrmDialog", [](const Window& question) { question.click("CmdAction_0"); });
+    ui.expectDialog("dFrmListview", [](const Window& list) {
+        const QStringList rows = list.rows("ListView1");
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_TRUE(rows[0].endsWith("|Afgedrukt") && rows[1].endsWith("||")) << rows.join('\n');
+        list.click("CancelButton");
+    });
+    ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    ui.expectPlainMessage(
+        notPrinted("De facturen zijn genummerd en ingeboekt, maar niet alle facturen zijn afgedrukt", "de facturen"));
+    runs.click("CmdPrint");
+    EXPECT_FALSE(ui.isOpen("FrmPreview"));
+}
+
+TEST_F(InvoiceRuns, ACounterInvoicePreviewComesInFrontAndStaysWhenTheCounterWindowCloses) {
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber(ui, "5");
+        expectPreview(ui);
+        counter.click("OKButton");
+        EXPECT_EQ(QApplication::activeWindow(), ui.window("FrmPreview").widget());
+        counter.click("OKButton");
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    EXPECT_EQ(QApplication::activeWindow(), ui.window("FrmPreview").widget());
+    EXPECT_TRUE(holds(takePreviewText(ui), {"direct voldaan", "75,00"}));
 }
 
 TEST_F(InvoiceRuns, TheVatChooserGivesThePickedCodeOrATypedPercentage) {

@@ -43,7 +43,8 @@ void exportList(Context& context, QWidget* parent, QLabel& explanation) {
 void printList(Context& context, QWidget* parent, QLabel& explanation) {
     CopyToReportDb(context, "rpt_CourseInvoice", invoicedList(context.gcnMain));
     const PrintJob job{.templateName = "crs004.rpt",
-                       .windowTitle = "Facturatielijst cursus en abonnement administratie"};
+                       .windowTitle = "Facturatielijst cursus en abonnement administratie",
+                       .waitForPreview = true};
     if (printReport(context, parent, job) == PrintOutcome::Cancelled) return;
     const QString hint = "Als u voor 'voorbeeld op scherm' heeft gekozen dan vindt u het rapport terug in de Windows "
                          "taakbalk helemaal onderaan uw scherm";

@@ -1,6 +1,7 @@
 #include "invoicing/rules/PrintRows.h"
 
 #include "invoicing/rules/Placeholders.h"
+#include "invoicing/rules/Runs.h"
 #include "platform/Files.h"
 
 namespace bx {
@@ -9,7 +10,7 @@ namespace {
 constexpr PrintedNr DummyNumber = 99999;
 
 /// `status` and `condition` are SQL.
-QString printQuery(const char* status, const char* condition) {
+QString printQuery(const QString& status, const QString& condition) {
     return QString("SELECT k.*, p.*, d.*, s.Status, s.OmschrijvingSts, ifnull(s.FacuurTxt, ' ') AS FacuurTxt, s.dagen "
                    "FROM Tbl_FactuurKop k JOIN Tbl_FactuurDetail d ON d.factuurnummerD = k.Factuurnummer "
                    "JOIN tbl_PraktijkAdres p ON p.AgendacodePt = k.Filiaal JOIN Tbl_Factuurstatus s ON s.StatusNr = %1 "
@@ -28,17 +29,19 @@ QString closingLine(const QString& text, const Row& row) {
     });
 }
 
+constexpr char RunTarget[] = "(SELECT facturstatusGen FROM Tbl_FactuurGenKop WHERE RunNr = ?1)";
+
 }  // namespace
 
 RowSet runPrintRows(Database& db, RunNr run) {
-    return db.select(
-        printQuery("(SELECT facturstatusGen FROM Tbl_FactuurGenKop WHERE RunNr = ?1)",
-                   "k.Factuurnummer IN (SELECT FactuurnummerRun FROM Tbl_FactuurGenDetail WHERE RunNrD = ?1)"),
-        run);
+    return db.select(printQuery(RunTarget, "k.Factuurnummer IN (" + issuedByRun() + ")"), run);
 }
 
 RowSet testPrintRows(Database& db, RunNr run, QDate day) {
-    RowSet rows = runPrintRows(db, run);
+    RowSet rows = db.select(
+        printQuery(RunTarget,
+                   "k.Factuurnummer IN (SELECT FactuurnummerRun FROM Tbl_FactuurGenDetail WHERE RunNrD = ?1)"),
+        run);
     for (Row& row : rows) {
         row.set("Datum", day);
         row.set("DatumAanmaning", day);

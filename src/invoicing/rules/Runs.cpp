@@ -7,6 +7,10 @@ namespace {
 
 constexpr char InRun[] = " WHERE Factuurnummer IN (SELECT FactuurnummerRun FROM Tbl_FactuurGenDetail WHERE RunNrD = ?)";
 
+// Of an invoice in a run: whether the run has issued it, and so prints it again. One that has lost its number since,
+// such as a counter invoice given up after its print, is a proposal again. Quotes never get a number.
+constexpr char Issued[] = "(FactuurnummerGen > 0 OR facturstatusGen BETWEEN 80 AND 89)";
+
 QDate dueUntil(const Row& step, QDate day) {
     return day.addDays(-step["CycliDagen"].toLong());
 }
@@ -78,6 +82,17 @@ RowSet invoicesOfRun(Database& db, RunNr run) {
     return db.select(QString("SELECT * FROM Tbl_FactuurKop") + InRun + " ORDER BY Factuurnummer", run);
 }
 
+QString issuedByRun() {
+    return QString("SELECT Factuurnummer FROM Tbl_FactuurKop JOIN Tbl_FactuurGenDetail ON FactuurnummerRun = "
+                   "Factuurnummer JOIN Tbl_FactuurGenKop ON RunNr = RunNrD WHERE RunNrD = ?1 AND ") +
+           Issued;
+}
+
+RowSet issuedInvoicesOfRun(Database& db, RunNr run) {
+    return db.select(
+        "SELECT * FROM Tbl_FactuurKop WHERE Factuurnummer IN (" + issuedByRun() + ") ORDER BY Factuurnummer", run);
+}
+
 void removeFromRun(Database& db, RunNr run, InvoiceNr invoice) {
     db.execute("DELETE FROM Tbl_FactuurGenDetail WHERE RunNrD = ? AND FactuurnummerRun = ?", run, invoice);
 }
@@ -122,9 +137,12 @@ RowSet trimmedHistory(Database& db, int runsKept) {
     db.execute("DELETE FROM Tbl_FactuurGenKop WHERE RunNr NOT IN ("
                "SELECT RunNr FROM Tbl_FactuurGenKop ORDER BY RunDatum DESC, RunNr DESC LIMIT ?)",
                runsKept);
-    return db.select("SELECT RunNr, RunDatum, Status, OmschrijvingSts, count(*) AS Aantal FROM Tbl_FactuurGenKop "
-                     "JOIN Tbl_Factuurstatus ON StatusNr = facturstatusGen JOIN Tbl_FactuurGenDetail ON RunNrD = RunNr "
-                     "GROUP BY RunNr ORDER BY RunDatum DESC, StatusNr, RunNr");
+    return db.select(
+        "SELECT RunNr, RunDatum, Status, OmschrijvingSts, count(*) AS Aantal FROM Tbl_FactuurGenKop "
+        "JOIN Tbl_Factuurstatus s ON s.StatusNr = facturstatusGen "
+        "JOIN Tbl_FactuurGenDetail ON RunNrD = RunNr JOIN Tbl_FactuurKop ON Factuurnummer = FactuurnummerRun "
+        "WHERE " +
+        QString(Issued) + " GROUP BY RunNr ORDER BY RunDatum DESC, s.StatusNr, RunNr");
 }
 
 }  // namespace bx

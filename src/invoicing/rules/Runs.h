@@ -27,6 +27,10 @@ RunNr GetNewRun(Context& context, InvoiceStatus target, InvoiceNr invoice);
 Run createRun(Database& db, const Row& step, QDate day);
 /// Their headers, by internal number.
 RowSet invoicesOfRun(Database& db, RunNr run);
+/// SQL: the internal numbers of the invoices that run ?1 has issued, which are the ones that it prints again.
+QString issuedByRun();
+/// Their headers, by internal number.
+RowSet issuedInvoicesOfRun(Database& db, RunNr run);
 void removeFromRun(Database& db, RunNr run, InvoiceNr invoice);
 void discardRun(Database& db, RunNr run);
 /// Discards the latest run if it was made but never carried out, or the history would offer it for printing again.
@@ -38,8 +42,8 @@ void discardUnfinishedRun(Database& db);
 /// Adds the fee and raises the status.
 void executeReminderRun(Database& db, const Run& run, Decimal fee);
 
-/// Deletes all but the latest runs and lists those that hold invoices: RunNr, RunDatum, Status, OmschrijvingSts,
-/// Aantal.
+/// Deletes all but the latest runs and lists those that still hold issued invoices: RunNr, RunDatum, Status,
+/// OmschrijvingSts, Aantal.
 RowSet trimmedHistory(Database& db, int runsKept);
 
 }  // namespace bx

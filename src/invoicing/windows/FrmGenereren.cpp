@@ -241,7 +241,14 @@ void FrmGenereren::CmdPrintExample_Click() {
 }
 
 void FrmGenereren::CmdPrintRun_Click(const Row& run) {
-    printRun(run["RunNr"].toInt(), run["OmschrijvingSts"].toString(), false);
+    const RunNr number = run["RunNr"].toInt();
+    // The list may have been filled before a counter invoice of the run was given up.
+    if (issuedInvoicesOfRun(context_.gcnMain, number).isEmpty()) {
+        historyTab_->sFillHistory(context_);
+        tell(this, "Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer.");
+        return;
+    }
+    printRun(number, run["OmschrijvingSts"].toString(), false);
 }
 
 }  // namespace bx

@@ -46,7 +46,7 @@ public:
           db_(context.gcnMain),
           parent_(parent),
           title_(std::move(title)),
-          dialog_(parent, listOf(invoicesOfRun(db_, run))),
+          dialog_(parent, listOf(issuedInvoicesOfRun(db_, run))),
           list_(*dialog_.ListView1) {
         dialog_.Label2->clear();
         dialog_.Label2->show();
@@ -78,9 +78,12 @@ private:
         const QString name = selectedName();
         QGuiApplication::clipboard()->setText(name);
         const InvoiceNr invoice = (*list_.current())["Factuurnummer"].toInt();
-        if (!printInvoices(
-                context_, parent_, invoicePrintRows(db_, invoice), ClosingLines::Normal,
-                {.windowTitle = RunPrintTitle, .documentTitle = name, .noCancel = true, .alwaysAsk = true})) {
+        if (!printInvoices(context_, parent_, invoicePrintRows(db_, invoice), ClosingLines::Normal,
+                           {.windowTitle = RunPrintTitle,
+                            .documentTitle = name,
+                            .noCancel = true,
+                            .alwaysAsk = true,
+                            .waitForPreview = true})) {
             dialog_.Label2->setText(name + " is niet afgedrukt");
             return false;
         }

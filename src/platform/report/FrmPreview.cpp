@@ -50,8 +50,9 @@ private:
     double pixelsPerMm_ = 1;
 };
 
-void FrmPreview::open(QWidget* caller, const QString& caption, report::Document document, Print print) {
-    (new FrmPreview(caption, std::move(document), std::move(print)))->showBeside(caller);
+void FrmPreview::open(QWidget* caller, const QString& caption, report::Document document, Print print, Caller then) {
+    auto* preview = new FrmPreview(caption, std::move(document), std::move(print));
+    then == Caller::AsksOn ? preview->showOver(caller) : preview->showBeside(caller);
 }
 
 FrmPreview::FrmPreview(const QString& caption, report::Document document, Print print)
@@ -96,12 +97,23 @@ void FrmPreview::showBeside(QWidget* caller) {
     setParent(owner, Qt::Window);
     setGeometry(place);
     show();
+    // A window manager need not give a new window the keyboard, and may keep the caller's window above it.
+    raise();
+    activateWindow();
     if (auto* form = qobject_cast<Form*>(owner)) {
         const auto passOn = [this, form] {
             if (isVisible()) showBeside(form->parentWidget());
         };
         connect(form, &Form::unloaded, this, passOn, Qt::SingleShotConnection);
     }
+}
+
+void FrmPreview::showOver(QWidget* caller) {
+    QWidget* owner = caller ? caller->window() : nullptr;
+    // Not a plain window: a window manager keeps it above the caller's, which cannot take it while it waits.
+    setParent(owner, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setGeometry(centredOn(*(owner ? owner->screen() : screen()), size()));
+    exec();
 }
 
 void FrmPreview::Form_Activate() {

@@ -12,8 +12,15 @@ class FrmPreview : public Form {
 public:
     using Print = std::function<void(QWidget* parent, const report::Document& document)>;
 
-    /// Opens beside the window of `caller`, also when that is modal, and outlives it.
-    static void open(QWidget* caller, const QString& caption, report::Document document, Print print);
+    /// How the caller goes on once the preview is open.
+    enum class Caller {
+        Done,    ///< it has finished: the preview stays open beside its windows, also when they are modal
+        AsksOn,  ///< it asks on, which would hold the preview back: the preview is modal, and returns when closed
+    };
+
+    /// Opens in front, with the keyboard, over the window of `caller`, and outlives it.
+    static void open(QWidget* caller, const QString& caption, report::Document document, Print print,
+                     Caller then = Caller::Done);
 
     const report::Document& document() const { return document_; }
 
@@ -27,6 +34,7 @@ private:
 
     FrmPreview(const QString& caption, report::Document document, Print print);
     void showBeside(QWidget* caller);
+    void showOver(QWidget* caller);
     void turn(Move move);
     /// Turns to the next or previous page once the edge of this one is in view. False while there is more to scroll.
     bool readOn(Move move);

@@ -63,7 +63,8 @@ PrintOutcome printReport(Context& context, QWidget* parent, const PrintJob& job)
         const auto chosen = dFrmPrint(context, preview, {.fixedPrinter = fixedPrinter, .noPreview = true}).ask();
         if (chosen) print(context, preview, shown, chosen->printer, chosen->copies);
     };
-    FrmPreview::open(parent, job.windowTitle, std::move(document), printShown);
+    FrmPreview::open(parent, job.windowTitle, std::move(document), printShown,
+                     job.waitForPreview ? FrmPreview::Caller::AsksOn : FrmPreview::Caller::Done);
     return PrintOutcome::Previewed;
 }
 
