@@ -251,6 +251,15 @@ TEST_F(Import, InitialsOfAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
     EXPECT_EQ(stored(5, "VOORNAAM, initiaal"), "😀 Dora|😀. D.");
 }
 
+TEST_F(Import, AValueLongerThanItsFieldIsCutBeforeAWholeCharacter) {
+    // VOORNAAM holds 100 characters: the last that fits is the first half of the smiley.
+    const QString firstName = QString(99, u'a') + "😀 Dora";
+    const Window window = openImport();
+    paste(window, form("|Mevr.|" + firstName + "|Doe"));
+    window.click(Action);
+    EXPECT_EQ(stored(5, "VOORNAAM"), QString(99, u'a'));
+}
+
 TEST_F(Import, NothingIsImportedWhileTheCardRefusesOrTheSaveFails) {
     const Window window = openImport();
     const Window card = ui.window("frmAdres");
