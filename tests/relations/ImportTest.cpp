@@ -79,6 +79,7 @@ TEST_F(Import, SevenSearchesFindTheDoubles) {
               {"2 5|'t Hoekje|Els||Bos|Dorpsstraat 1|||", "3 5|'t Hoekje|Els||Bos|Dorpsstraat 1|1234 AB|Zeist|"}},
              {"||Piet|Zwart|Laan 9", {"3 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
              {"||Kees|Zwart|Laan 9", {"1 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
+             {"|||Zwart|Laan 9", {"1 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
              {"'t Hoekje||||Laan 9", {"2 5|'t Hoekje||||Dorpsstraat 1|||"}},
              {"||Kees|Zwart|Dorpsstraat 1", {}},
              {"", {}},
