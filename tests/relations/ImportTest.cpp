@@ -224,6 +224,21 @@ TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {
     EXPECT_EQ(context.gintAdresnummer, old);
 }
 
+TEST_F(Import, ADoubleThatTheCleanupDeletedMeanwhileGetsNothingAndSaysSo) {
+    const Window window = openImport();
+    paste(window, form("|Dhr.|Otto|Oud||o@example.nl"));
+    window.doubleClickRow("ListView2", 0);
+    db.execute("DELETE FROM Tbl_ADRES WHERE adresnummer = ?", old);
+
+    ui.expectMessage(Overwrite, Answer::Yes);
+    ui.expectMessage("Cliëntkaart 4 bestaat niet meer");
+    window.click(Action);
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(window.text(Action), "Kopieer naar kaart");
+    EXPECT_EQ(count("Tbl_ADRES"), 3);
+    EXPECT_THAT(numbers(), IsEmpty());
+}
+
 TEST_F(Import, NoCardIsMadeWithoutWhatItsOkDemandsUntilTheImportHasIt) {
     const Window window = openImport();
     const Window card = ui.window("frmAdres");
