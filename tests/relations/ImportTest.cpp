@@ -79,6 +79,7 @@ TEST_F(Import, SevenSearchesFindTheDoubles) {
               {"2 5|'t Hoekje|Els||Bos|Dorpsstraat 1|||", "3 5|'t Hoekje|Els||Bos|Dorpsstraat 1|1234 AB|Zeist|"}},
              {"||Piet|Zwart|Laan 9", {"3 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
              {"||Kees|Zwart|Laan 9", {"1 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
+             {"|||Zwart|Laan 9", {"1 1||Piet||Zwart|Dorpsstraat 1|1234 AB|Zeist|"}},
              {"'t Hoekje||||Laan 9", {"2 5|'t Hoekje||||Dorpsstraat 1|||"}},
              {"||Kees|Zwart|Dorpsstraat 1", {}},
              {"", {}},
@@ -223,6 +224,21 @@ TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {
     EXPECT_EQ(context.gintAdresnummer, old);
 }
 
+TEST_F(Import, ADoubleThatTheCleanupDeletedMeanwhileGetsNothingAndSaysSo) {
+    const Window window = openImport();
+    paste(window, form("|Dhr.|Otto|Oud||o@example.nl"));
+    window.doubleClickRow("ListView2", 0);
+    db.execute("DELETE FROM Tbl_ADRES WHERE adresnummer = ?", old);
+
+    ui.expectMessage(Overwrite, Answer::Yes);
+    ui.expectMessage("Cliëntkaart 4 bestaat niet meer");
+    window.click(Action);
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(window.text(Action), "Kopieer naar kaart");
+    EXPECT_EQ(count("Tbl_ADRES"), 3);
+    EXPECT_THAT(numbers(), IsEmpty());
+}
+
 TEST_F(Import, NoCardIsMadeWithoutWhatItsOkDemandsUntilTheImportHasIt) {
     const Window window = openImport();
     const Window card = ui.window("frmAdres");
@@ -249,6 +265,15 @@ TEST_F(Import, InitialsOfAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
     paste(window, form("|Mevr.|😀 Dora|Doe"));
     window.click(Action);
     EXPECT_EQ(stored(5, "VOORNAAM, initiaal"), "😀 Dora|😀. D.");
+}
+
+TEST_F(Import, AValueLongerThanItsFieldIsCutBeforeAWholeCharacter) {
+    // VOORNAAM holds 100 characters: the last that fits is the first half of the smiley.
+    const QString firstName = QString(99, u'a') + "😀 Dora";
+    const Window window = openImport();
+    paste(window, form("|Mevr.|" + firstName + "|Doe"));
+    window.click(Action);
+    EXPECT_EQ(stored(5, "VOORNAAM"), QString(99, u'a'));
 }
 
 TEST_F(Import, NothingIsImportedWhileTheCardRefusesOrTheSaveFails) {
