@@ -1,6 +1,7 @@
 #include "platform/Launch.h"
 #include "support/Practice.h"
 
+#include <QClipboard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -113,6 +114,21 @@ TEST_F(Widgets, TypedTextStaysAsTypedWhereverTheKeysComeFromAndAFilledInNameShow
     note->setText("Blok 3");
     QTest::keyClicks(note, "a");
     EXPECT_EQ(note->text(), "Blok 3a");
+}
+
+TEST_F(Widgets, ABoxAtItsLengthLimitTakesNoHalfCharacter) {
+    QLineEdit* initials = textBox("TxtInitiaal", 4);
+    dialog.layout()->addWidget(initials);
+    window.type("TxtInitiaal", "P.😀");
+    EXPECT_EQ(initials->text(), "P.😀");
+    window.type("TxtInitiaal", "PQ.😀");
+    EXPECT_EQ(initials->text(), "PQ.") << "the character does not fit whole";
+    QApplication::clipboard()->setText("😀");
+    window.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(initials->text(), "PQ.");
+    window.press(Qt::Key_Backspace);
+    window.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(initials->text(), "PQ😀");
 }
 
 TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {

@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QValidator>
 
 #include <limits>
 #include <memory>
@@ -31,6 +32,24 @@ bool takesKeyboardInPassing(const QWidget* widget) {
            qobject_cast<const QScrollArea*>(widget) || qobject_cast<const QMenuBar*>(widget) ||
            qobject_cast<const QMenu*>(widget);
 }
+
+/// Refuses an edit that leaves half a character, as a box at its length limit does when it cuts what is typed or
+/// pasted between the two halves of one outside the basic plane: the half would be stored as "?".
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        for (qsizetype at = 0; at < input.size(); ++at) {
+            if (input[at].isHighSurrogate() && at + 1 < input.size() && input[at + 1].isLowSurrogate()) {
+                ++at;
+            } else if (input[at].isSurrogate()) {
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 /// Selects a box's text when the keyboard comes to it from another control, of its own window or of another, and
 /// once more when the click that brought it is released: the press puts the cursor where it lands. When no other
@@ -218,6 +237,7 @@ QRadioButton* option(const QString& name, const QString& caption) {
 QLineEdit* textBox(const QString& name, int maxLength) {
     auto* box = named(name, new QLineEdit);
     box->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+    if (maxLength > 0) box->setValidator(new WholeCharacters(box));
     // A long name filled in from code shows its beginning, not its end. What the user types stays where it is typed,
     // also when the keys reach a window that is not the active one: an edit is told before its change.
     auto edited = std::make_shared<bool>(false);
