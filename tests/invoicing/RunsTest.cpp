@@ -3,6 +3,7 @@
 #include "invoicing/windows/FrmGenererenBalie.h"
 #include "invoicing/windows/Printing.h"
 #include "invoicing/windows/dFrmBTW.h"
+#include "platform/Printers.h"
 #include "support/Invoicing.h"
 #include "support/Steps.h"
 
@@ -111,6 +112,43 @@ TEST_F(InvoiceRuns, ARunWhosePdfFileIsNotChosenSaysSoAndIsPrintedFromTheHistory)
     runs.click("CmdPrintRun");
     EXPECT_TRUE(holds(pdf.text(), {"Jansen", "factuurnummer 2041", "\f", "Bakker", "factuurnummer 2042"}));
     EXPECT_THAT(invoices(), ElementsAre("2041|11|2025-03-10|2025-03-10|0", "2042|11|2025-03-10|2025-03-10|0"));
+}
+
+TEST_F(InvoiceRuns, WhileTheProgressBarShowsEveryCaptionOfTheBottomRowIsWhole) {
+    const Window runs = openRuns();
+    runs.click("CmdGenereer");
+    expectNumbering("2041");
+    QWidget& main = *runs.widget()->window();
+    main.setWindowState(Qt::WindowNoState);
+    ui.expectDialog("dFrmPrint", [&](const Window& print) {
+        // The main window as large as each screen's desktop, in logical pixels.
+        for (const QSize screen : {QSize(1366, 740), QSize(1280, 692), QSize(910, 493), QSize(1920, 1052)}) {
+            SCOPED_TRACE(screen.width());
+            main.setGeometry({{0, 0}, screen});
+            settle();
+            runs.snapshot(QString("FrmGenereren-progress-%1").arg(screen.width()));
+            std::vector<QWidget*> row;
+            for (const char* name :
+                 {"CmdVerwijderTijdelijk", "Pbr", "TxtVoortgang", "CmdAnnuleren", "CmdPrintExample", "CmdPrint"}) {
+                SCOPED_TRACE(name);
+                auto* control = runs.find(name);
+                EXPECT_TRUE(inView(*control));
+                if (control->objectName() != "Pbr") {
+                    EXPECT_GE(control->width(), control->sizeHint().width());
+                }
+                for (const QWidget* left : row) {
+                    EXPECT_LT(left->geometry().right(), control->geometry().left()) << left->objectName().toStdString();
+                }
+                row.push_back(control);
+            }
+            EXPECT_EQ(runs.text("TxtVoortgang"), "Genereren schermafdrukken");
+        }
+        if (print.text("ImageCombo1") != PdfPrinter) print.pick("ImageCombo1", PdfPrinter);
+        print.click("CmdPrint_1");
+    });
+    ui.expectFile({});
+    ui.expectPlainMessage(notPrinted("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt", "de facturen"));
+    runs.click("CmdPrint");
 }
 
 TEST_F(InvoiceRuns, ARemindersRunOrCounterInvoiceWhosePdfFileIsNotChosenSaysWhatWasDone) {

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 namespace bx::test {
 namespace {
@@ -13,6 +14,23 @@ using CardDesktop = CardFixture;
 
 QRect placeOf(const Window& window) {
     return window.widget()->parentWidget()->geometry();
+}
+
+/// What a cell of the list needs to show the text whole, with the margins around it.
+int cellWidth(const Grid& grid, const QString& text) {
+    return grid.fontMetrics().horizontalAdvance(text) +
+           2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+}
+
+/// The tool tip that shows while the mouse rests on a cell; empty when none shows.
+QString toolTipOf(Grid& grid, int position, int column) {
+    const QPoint centre = grid.visualRect(grid.model()->index(position, column)).center();
+    QHelpEvent rest(QEvent::ToolTip, centre, grid.viewport()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(grid.viewport(), &rest);
+    // An event that nobody takes shows no tool tip.
+    const QString shown = rest.isAccepted() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
 }
 
 TEST_F(CardDesktop, TheCardGrowsForEditingAndLocksThePanels) {
@@ -188,6 +206,8 @@ TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewa
     link({aalders, elias, "Huisarts"});
     db.update("Tbl_FactuurKop", {{"Statusnr", 11}, {"Periode", "maart 2025"}, {"Omschrijving", "Behandeling in maart"}},
               {{"Factuurnummer", addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)})}});
+    // Its status is wider than designed, and the description gives that room.
+    addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)});
     db.insert("Tbl_ConsultDetail", {{"DatumConsult", Today},
                                     {"TijdConsult", QTime(9, 0)},
                                     {"Eindtijd", QTime(10, 0)},
@@ -242,9 +262,14 @@ TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewa
                 ASSERT_EQ(grid->columns().size(), widths.size());
                 int columns = 0;
                 for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
-                    EXPECT_GE(grid->columnWidth(column), widths[column])
-                        << grid->columns()[column].caption.toStdString();
+                    if (!grid->columns()[column].yields) {
+                        EXPECT_GE(grid->columnWidth(column), widths[column])
+                            << grid->columns()[column].caption.toStdString();
+                    }
                     columns += grid->columnWidth(column);
+                }
+                if (kind == PanelKind::Invoices) {
+                    EXPECT_GE(grid->columnWidth(4), cellWidth(*grid, "Factuurvoorstel"));
                 }
                 const bool scrolls = kind == PanelKind::Projects && projectsScroll;
                 EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), scrolls);
@@ -258,21 +283,71 @@ TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewa
         }
         EXPECT_EQ(idleLayoutRequests(), 0);
     }
+}
 
-    // A description longer than the panel is whole beside the others, and the list scrolls sideways.
-    main.trigger("moView_5");
-    const auto* invoices = ui.window("frmFactuurkop").find<Grid>("MSHFlexGrid1");
-    std::vector<int> before;
-    for (int column = 0; column < 7; ++column) before.push_back(invoices->columnWidth(column));
-    const QString description =
+TEST_F(CardDesktop, ALongDescriptionGivesItsRoomToTheOtherColumnsAndShowsWholeInItsToolTip) {
+    const QString longer =
         "Behandeling in maart, volgens het afgesproken plan met twee extra zittingen en een telefonisch consult";
-    db.execute("UPDATE Tbl_FactuurKop SET Omschrijving = ?", description);
-    desktop().refreshPanels();
-    settle();
-    EXPECT_TRUE(invoices->horizontalScrollBar()->isVisible());
-    EXPECT_GT(invoices->columnWidth(3), invoices->fontMetrics().horizontalAdvance(description));
-    for (const int column : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(invoices->columnWidth(column), before[column]) << column;
-    EXPECT_EQ(idleLayoutRequests(), 0);
+    const InvoiceNr cut = addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)});
+    db.update("Tbl_FactuurKop", {{"Statusnr", 11}, {"Omschrijving", "Behandeling in maart"}},
+              {{"Factuurnummer", addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)})}});
+    const auto appointment = [&](int hour, const QString& subject) {
+        return db.insert("Tbl_ConsultDetail", {{"DatumConsult", Today},
+                                               {"TijdConsult", QTime(hour, 0)},
+                                               {"Eindtijd", QTime(hour + 1, 0)},
+                                               {"RelatieNrC", aalders},
+                                               {"ConsultCode", "CONSULT"},
+                                               {"Doelstelling", subject}});
+    };
+    appointment(9, "Intake");
+    const int cutAppointment = appointment(10, "Gesprek");
+    const Window main = logIn();
+    main.widget()->setWindowState(Qt::WindowNoState);
+    main.widget()->setGeometry(0, 0, 1366, 740);
+
+    const struct {
+        PanelKind kind;
+        QString name;
+        QString update;
+        QString key;
+        Value cut;
+    } panels[]{
+        {PanelKind::Invoices, "frmFactuurkop", "UPDATE Tbl_FactuurKop SET Omschrijving = ? WHERE Factuurnummer = ?",
+         "VolgNr", cut},
+        {PanelKind::Appointments, "FrmAfspraakKop", "UPDATE Tbl_ConsultDetail SET Doelstelling = ? WHERE ConsultID = ?",
+         "ConsultID", cutAppointment},
+    };
+    for (const auto& [kind, name, update, key, cutRow] : panels) {
+        SCOPED_TRACE(name.toStdString());
+        main.trigger(element("moView", static_cast<int>(kind)));
+        settle();
+        auto* grid = ui.window(name).find<Grid>("MSHFlexGrid1");
+        const int columns = static_cast<int>(grid->columns().size());
+        std::vector<int> before;
+        for (int column = 0; column < columns; ++column) before.push_back(grid->columnWidth(column));
+        db.execute(update, longer, cutRow);
+        desktop().refreshPanels();
+        settle();
+        main.snapshot("long-description-" + name);
+
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        int widths = 0;
+        for (int column = 0; column < columns; ++column) {
+            widths += grid->columnWidth(column);
+            if (column != 3) {
+                EXPECT_EQ(grid->columnWidth(column), before[column]) << column;
+            }
+        }
+        EXPECT_EQ(widths, grid->viewport()->width());
+        EXPECT_LT(grid->columnWidth(3), cellWidth(*grid, longer));
+        for (int position = 0; position < grid->rowCount(); ++position) {
+            const bool isCut = sameKey(grid->rowAt(position)[key], cutRow);
+            EXPECT_EQ(toolTipOf(*grid, position, 3), isCut ? longer : QString()) << position;
+            // The other columns show their texts whole, and have no tool tips.
+            EXPECT_EQ(toolTipOf(*grid, position, 4), QString());
+        }
+        EXPECT_EQ(idleLayoutRequests(), 0);
+    }
 }
 
 TEST_F(CardDesktop, APanelKeepsItsOneRowChosenWhenAClickLandsBelowItAndItsButtonsActOnThatRow) {

@@ -14,12 +14,14 @@ constexpr char ShowAllKey[] = "OverzichtAfspraakToonAlles";
 }  // namespace
 
 FrmAfspraakKop::FrmAfspraakKop(Desktop& desktop) : Panel("FrmAfspraakKop", "Afspraken", desktop) {
-    // As designed; the list scrolls sideways where the panel's place is short.
-    MSHFlexGrid1->setColumns({appointmentDayColumn(),
-                              {"TijdConsult", "Van", 57},
-                              {"Eindtijd", "Tot", 57},
-                              {.field = "Doelstelling", .caption = "Omschrijving", .width = 323, .stretch = true},
-                              {"ConsultCode", "Productcode", 167}});
+    // As designed; the subject gives its room back first, and the list scrolls sideways only where the panel's place is
+    // too short even for that.
+    MSHFlexGrid1->setColumns(
+        {appointmentDayColumn(),
+         {"TijdConsult", "Van", 57},
+         {"Eindtijd", "Tot", 57},
+         {.field = "Doelstelling", .caption = "Omschrijving", .width = 323, .stretch = true, .yields = true},
+         {"ConsultCode", "Productcode", 167}});
     MSHFlexGrid1->setSortable();
     MSHFlexGrid1->setBackColors(
         [](const Row& appointment, int) { return appointment["Waiting"].toBool() ? bgr(ToInvoiceColor) : QColor(); });

@@ -47,14 +47,20 @@ void FrmGenereren::layOut() {
         {"Datum", "Datum", 90},
     });
     MSHFlexGrid1->setSortable();
-    Pbr->setFixedWidth(200);
+    // The bar takes the room between the buttons before the blank beside them does, and gives it back first where the
+    // window is short, so that the captions show whole.
+    Pbr->setMinimumWidth(50);
+    Pbr->setMaximumWidth(200);
+    QHBoxLayout* buttons =
+        row({CmdVerwijderTijdelijk, grow(Pbr), TxtVoortgang, CmdAnnuleren, CmdPrintExample, CmdPrint, cmdClose});
+    buttons->insertStretch(buttons->indexOf(CmdAnnuleren), 0);
     setLayout(column({
         row({label("lblLabels_1", "Factuur- of aanmaningsdatum:"), TxtDate, CmdGetDate, stretch(), LblKosten,
              TxtKosten}),
         grow(SSTab1),
         grow(MSHFlexGrid1),
         ChkSeparate,
-        row({CmdVerwijderTijdelijk, Pbr, TxtVoortgang, stretch(), CmdAnnuleren, CmdPrintExample, CmdPrint, cmdClose}),
+        buttons,
     }));
 }
 

@@ -13,12 +13,13 @@ QString totalText(const Row& invoice) {
     return displayText(invoice["Totaal"], NumberFormat::Fixed);
 }
 
-/// As designed: a column with longer texts widens, and the panel's list scrolls sideways where its place is short.
+/// As designed: a column with longer texts widens, and the description gives its room back first, so that the others
+/// show whole; the list scrolls sideways only where the panel's place is too short even for that.
 Columns invoiceColumns() {
     return {{"FactNr", "FactNr", 47},
             {"Datum", "Datum", 70},
             {"Periode", "Periode", 80},
-            {.field = "Omschrijving", .caption = "Omschrijving", .width = 333, .stretch = true},
+            {.field = "Omschrijving", .caption = "Omschrijving", .width = 333, .stretch = true, .yields = true},
             {"Status", "Status", 67},
             {.field = "TotaalBedrag", .caption = "Totaal", .width = 67, .right = true, .text = totalText},
             {"F", "*", 20}};

@@ -170,6 +170,10 @@ private:
         switch (role) {
             case Qt::DisplayRole: return shown(rows[source], cell.column());
             case Qt::TextAlignmentRole: return alignmentOf(columns[cell.column()]).toInt();
+            case Qt::ToolTipRole:
+                return columns[cell.column()].yields && grid_->isCut(cell.row(), cell.column())
+                           ? QVariant(withLf(textOrError(rows[source], cell.column())))
+                           : QVariant();
             case Qt::DecorationRole: {
                 const auto& iconOf = columns[cell.column()].icon;
                 return iconOf ? QVariant(iconOf(rows[source])) : QVariant();
@@ -306,8 +310,9 @@ void Grid::measureRows() {
 
 struct Grid::Room {
     int column;
-    int given;  ///< as designed, or as wide as the heading
-    int need;   ///< for the heading and the longest text, up to the width of the screen
+    int given;    ///< as designed, or as wide as the heading
+    int need;     ///< for the heading and the longest text, up to the width of the screen
+    int heading;  ///< the least that a column that yields keeps
 
     int width() const { return std::max(given, need); }
 };
@@ -321,7 +326,7 @@ std::vector<Grid::Room> Grid::rooms() const {
         const int heading = horizontalHeader()->sectionSizeHint(column);
         const int text = column < static_cast<int>(textWidths_.size()) ? textWidths_[column] : 0;
         rooms.push_back(
-            {column, std::max(columns()[column].width, heading), std::max(std::min(text, widest), heading)});
+            {column, std::max(columns()[column].width, heading), std::max(std::min(text, widest), heading), heading});
     }
     return rooms;
 }
@@ -329,8 +334,8 @@ std::vector<Grid::Room> Grid::rooms() const {
 void Grid::fitColumns() {
     const std::vector<Room> rooms = this->rooms();
     if (rooms.empty()) return;
-    // No column is narrower than designed, nor than its texts need: a list with less room scrolls sideways. The spare
-    // room goes to the stretching columns.
+    // No column is narrower than designed, nor than its texts need, but for one that yields to the others: a list with
+    // less room scrolls sideways. The spare room goes to the stretching columns.
     std::vector<int> widths;
     std::vector<size_t> stretching;
     for (size_t index = 0; index < rooms.size(); ++index) {
@@ -354,7 +359,22 @@ void Grid::fitColumns() {
             missing -= taken;
         }
     }
+    yieldRoom(rooms, widths);
     for (size_t index = 0; index < rooms.size(); ++index) setColumnWidth(rooms[index].column, widths[index]);
+}
+
+void Grid::yieldRoom(const std::vector<Room>& rooms, std::vector<int>& widths) const {
+    int missing = std::accumulate(widths.begin(), widths.end(), 0) - viewport()->width();
+    for (size_t index = 0; missing > 0 && index < rooms.size(); ++index) {
+        if (!columns()[rooms[index].column].yields) continue;
+        const int taken = std::clamp(widths[index] - rooms[index].heading, 0, missing);
+        widths[index] -= taken;
+        missing -= taken;
+    }
+}
+
+bool Grid::isCut(int position, int column) const {
+    return cellWidth(position, column) > columnWidth(column);
 }
 
 const Columns& Grid::columns() const {
