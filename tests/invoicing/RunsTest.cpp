@@ -541,6 +541,24 @@ TEST_F(InvoiceRuns, ACounterInvoicePreviewComesInFrontAndStaysWhenTheCounterWind
     EXPECT_TRUE(holds(takePreviewText(ui), {"direct voldaan", "75,00"}));
 }
 
+TEST_F(InvoiceRuns, APreviewOfTheHistoryComesBackInFrontWhenTheRunWindowIsClosedWithAClick) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 11, FactuurnummerGen = 2041 WHERE Factuurnummer = 1");
+    db.execute("INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-03-10', 11)");
+    db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (1, 1)");
+    const Window runs = openRuns();
+    runs.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    expectPreview(ui);
+    runs.click("CmdPrintRun");
+    const Window preview = ui.window("FrmPreview");
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    // The click gives the keyboard to the main window, which holds the run window.
+    runs.click("cmdClose");
+    EXPECT_FALSE(ui.isOpen("FrmGenereren"));
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    EXPECT_TRUE(holds(takePreviewText(ui), {"Jansen", "factuurnummer 2041"}));
+}
+
 TEST_F(InvoiceRuns, TheVatChooserGivesThePickedCodeOrATypedPercentage) {
     db.execute("INSERT INTO Tbl_BTW (Soort, Percentage, Courant) VALUES ('verlegd', 0, 1)");
     ui.expectDialog("dFrmBTW", [](const Window& chooser) {

@@ -106,6 +106,17 @@ void FrmPreview::showBeside(QWidget* caller) {
         };
         connect(form, &Form::unloaded, this, passOn, Qt::SingleShotConnection);
     }
+    // A caller inside the owner's window is left with a click on that window, which takes the preview's place in
+    // front: it comes back once the caller has closed and the desktop has taken the keyboard.
+    if (Form* inner = caller ? Form::of(caller) : nullptr; inner && inner != owner) {
+        const auto comeBack = [this] {
+            if (!isVisible()) return;
+            raise();
+            activateWindow();
+        };
+        connect(inner, &Form::unloaded, this, comeBack,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
 }
 
 void FrmPreview::showOver(QWidget* caller) {
