@@ -156,9 +156,16 @@ bool Form::finish(int result, CloseReason reason) {
 }
 
 int Form::exec() {
-    const QScopedValueRollback waiting(blocking_, true);
-    const DialogRun running(*this);
-    return QDialog::exec();
+    // A window that deletes itself as it unloads, as a preview does, may be gone by the time its loop returns.
+    const QPointer<Form> alive(this);
+    blocking_ = true;
+    int result = 0;
+    {
+        const DialogRun running(*this);
+        result = QDialog::exec();
+    }
+    if (alive) blocking_ = false;
+    return result;
 }
 
 void Form::setDefaultButton(QPushButton* button) {
