@@ -490,6 +490,55 @@ TEST(Fitting, AWrappedTextThatGrowsAfterTheWindowIsShownGetsItsLines) {
     EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
 }
 
+TEST(Fitting, APageWhoseTextGrowsAfterItIsShownTakesTheRoomFromItsListAndScrollsOnlyWhereThatIsTooLittle) {
+    // Shown at its own height, and shorter than its list can make up for once the text has grown.
+    for (const int shortBy : {0, 80}) {
+        SCOPED_TRACE(shortBy);
+        Form form("frmRuns", "Genereren", nullptr);
+        auto* page = new QWidget;
+        QLabel* explanation = paragraph("Label3_0", "Kies een stap uit de lijst.");
+        auto* list = new Grid("ListView1");
+        list->setColumns(
+            {{"Status", "Status", 100}, {.field = "OmschrijvingSts", .caption = "Status op de factuur", .width = 133}});
+        QPushButton* generate = button("CmdGenereer", "Genereer");
+        page->setLayout(
+            column({explanation, grow(list), row({label("Label2_0", "Dubbel klik"), stretch(), generate})}));
+        QTabWidget* tabs = tabWidget("SSTab1");
+        tabs->addTab(page, "Genereren");
+        tabs->addTab(new QWidget, "Afdrukken");
+        form.setLayout(
+            column({grow(tabs), checkBox("ChkSeparate", "Apart"), row({stretch(), button("cmdClose", "OK")})}));
+        form.show();
+        QCoreApplication::processEvents();
+        form.setMinimumSize(1, 1);
+        form.resize(form.width(), form.height() - shortBy);
+        // As after a run, which shows another list in place of the tabs.
+        tabs->hide();
+        QCoreApplication::processEvents();
+        tabs->show();
+        explanation->setText(explanation->text() + "\nIn het volgende scherm\nkunt u nog facturen verwijderen\nEr zijn "
+                                                   "momenteel echter geen facturen of aanmaningen te genereren");
+        list->setFocus();
+        QCoreApplication::processEvents();
+
+        const int grown = 3 * explanation->fontMetrics().lineSpacing();
+        const int slack = list->sizeHint().height() - list->minimumSizeHint().height();
+        ASSERT_GT(slack, grown);
+        if (shortBy > 0) {
+            ASSERT_LT(slack, grown + shortBy);
+        }
+        auto* room = page->findChild<QScrollArea*>("ScrollRoom", Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(room);
+        EXPECT_EQ(room->verticalScrollBar()->isVisible(), shortBy > 0);
+        EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
+        EXPECT_TRUE(inView(*generate));
+        if (shortBy == 0) {
+            EXPECT_TRUE(inView(*explanation));
+            EXPECT_LT(list->height(), list->sizeHint().height());
+        }
+    }
+}
+
 TEST(Fitting, ASqueezedRowShowsTheAmountAndEntryOfItsBoxesWhole) {
     QWidget strip;
     auto* amount = new NumberBox("TxtBoekBedrag", NumberFormat::Fixed);

@@ -92,6 +92,18 @@ QRect screenFor(const QWidget& window) {
     return screen.intersected({corner.toPoint(), screen.bottomRight()});
 }
 
+/// What a scroll room holds. The scroll area makes it as high as it says it needs for its width, so it asks for the
+/// least height of its rows there, not their preferred one: a list gives way to a text that wraps onto more lines
+/// before the page scrolls, as it does where nothing wraps.
+class Content : public QWidget {
+public:
+    int heightForWidth(int width) const override {
+        const QLayout* rows = layout();
+        if (!rows || !rows->hasHeightForWidth()) return QWidget::heightForWidth(width);
+        return rows->totalMinimumHeightForWidth(width);
+    }
+};
+
 }  // namespace
 
 void keepBelow(QWidget& window, QPoint corner) {
@@ -163,7 +175,7 @@ ScrollRoom* ScrollRoom::wrapBox(QWidget& page, const QWidget& window) {
     // Moving a control to another parent takes the focus from it, also before the window is shown.
     const QPointer<QWidget> focused = window.focusWidget();
     auto* room = new ScrollRoom(outer, window);
-    auto* content = new QWidget;
+    auto* content = new Content;
     auto* inner = new QBoxLayout(outer->direction(), content);
     inner->setContentsMargins({});
     inner->setSpacing(outer->spacing());
