@@ -81,9 +81,6 @@ public:
     void setTicked(int position, bool ticked);
     RowSet tickedRows() const;
 
-    /// Keeps the selected row as a grid of cells does; blankClicked() still tells of a click beside the rows.
-    void keepRowBesideRows() { keepsRowBesideRows_ = true; }
-
     /// The colour of a cell; invalid for the normal one.
     void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
 
@@ -148,7 +145,7 @@ private:
     mutable QSize hinted_;         ///< what sizeHint() last gave the layout
     bool filling_ = false;
     bool tickClicked_ = false;
-    bool keepsRowBesideRows_ = false;
+    const bool keepsRowBesideRows_;  ///< a grid of cells, by its name
 };
 
 }  // namespace bx

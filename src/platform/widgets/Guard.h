@@ -56,10 +56,14 @@ inline bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-/// The character that a key types; null for a command such as an access key. Ctrl with Alt is how some keyboards type.
+/// Whether a key gives a command, such as an access key, rather than typing. Ctrl with Alt is how some keyboards type.
+inline bool isCommand(const QKeyEvent& key) {
+    return key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
+}
+
+/// The character that a key types; null for a command.
 inline QChar typedCharacter(const QKeyEvent& key) {
-    const bool isCommand = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
-    return isCommand || key.text().isEmpty() || !key.text().front().isPrint() ? QChar() : key.text().front();
+    return isCommand(key) || key.text().isEmpty() || !key.text().front().isPrint() ? QChar() : key.text().front();
 }
 
 /// Whether the text opens with a character that shows, one outside the basic plane included.
@@ -69,9 +73,8 @@ inline bool startsPrintable(const QString& text) {
 
 /// The same as a text, whole: a character outside the basic plane is two QChars. Empty for a command.
 inline QString typedText(const QKeyEvent& key) {
-    const bool isCommand = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
     const QString typed = firstCharacter(key.text());
-    return isCommand || !startsPrintable(typed) ? QString() : typed;
+    return isCommand(key) || !startsPrintable(typed) ? QString() : typed;
 }
 
 }  // namespace bx
