@@ -193,8 +193,9 @@ TEST_F(Import, OpenSaysThatNoDoubleIsChosenAfterAClickBesideTheHits) {
     ASSERT_FALSE(window.rows("ListView2").isEmpty());
     window.clickBelowRows("ListView2");
     ui.expectPlainMessage("Selecteer eerst een dubbel adres uit de lijst");
-    window.click(OpenDouble);
+    window.clickWithMouse(OpenDouble);
     EXPECT_EQ(window.text(Action), "Maak nieuwe kaart");
+    EXPECT_EQ(window.focused(), "ListView2");
 }
 
 TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {

@@ -25,7 +25,7 @@ protected:
     Window main{nullptr};
 };
 
-TEST_F(ChosenRow, AButtonForTheChosenRowOfAListWithRowsSaysThatNoneIsChosenAndDoesNothing) {
+TEST_F(ChosenRow, AButtonForTheChosenRowOfAListWithRowsSaysThatNoneIsChosenDoesNothingAndHandsTheListTheKeys) {
     struct Case {
         const char* list;
         const char* button;
@@ -69,8 +69,11 @@ TEST_F(ChosenRow, AButtonForTheChosenRowOfAListWithRowsSaysThatNoneIsChosenAndDo
             ASSERT_EQ(window.find<Grid>(list)->currentRow(), -1);
             ASSERT_GT(window.find<Grid>(list)->rowCount(), 0);
             ui.expectPlainMessage(message);
-            window.click(button);
+            window.clickWithMouse(button);
             ui.expectNothingMore();
+            // The keys go on where the message sends the user.
+            window.press(Qt::Key_Down);
+            EXPECT_EQ(window.find<Grid>(list)->currentRow(), 0);
         });
     }
     EXPECT_EQ(count("Tbl_ProjectCourseRel"), 1);

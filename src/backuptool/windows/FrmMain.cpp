@@ -128,7 +128,8 @@ void FrmMain::CmdSelectFiles_Click() {
 void FrmMain::CmdVerwijder_Click() {
     const QListWidgetItem* entry = LstSelectedFiles->currentItem();
     if (!entry || !entry->isSelected()) {
-        return tell(this, "Selecteer eerst het te verwijderen bestand uit de lijst", "Verwijderen bestanden");
+        return tellToChoose(this, LstSelectedFiles, "Selecteer eerst het te verwijderen bestand uit de lijst",
+                            "Verwijderen bestanden");
     }
     const QString question = "Wilt u het bestand " + entry->text() +
                              " niet meer meenemen in de backup?\n\n"

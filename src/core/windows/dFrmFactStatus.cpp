@@ -27,8 +27,8 @@ dFrmFactStatus::dFrmFactStatus(QWidget* parent, const QString& prompt, const QSt
 
     onClick(OKButton, this, [this, CancelButton] {
         if (List1->current()) return accept();
-        tell(this, "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + CancelButton->text());
-        List1->setFocus();
+        tellToChoose(this, List1,
+                     "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + CancelButton->text());
     });
     onClick(CancelButton, this, &Form::reject);
     on(List1, &Grid::rowActivated, this, &Form::accept);

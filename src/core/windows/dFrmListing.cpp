@@ -55,8 +55,8 @@ private:
     void choose(bool byExtraButton) {
         const Row* selected = DataList1->current();
         if (!selected) {
-            tell(this, "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + cancel_->text());
-            DataList1->setFocus();
+            tellToChoose(this, DataList1,
+                         "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + cancel_->text());
             return;
         }
         choice_ = {(*selected)[0], byExtraButton};

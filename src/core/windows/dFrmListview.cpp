@@ -75,8 +75,8 @@ void dFrmListview::Form_Activate() {
 void dFrmListview::answer(Choice choice) {
     const bool needsSelection = !ticksByDate() && !ListView1->hasCheckBoxes();
     if (choice == Choice::Ok && needsSelection && !ListView1->current()) {
-        tell(this, "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + CancelButton->text());
-        ListView1->setFocus();
+        tellToChoose(this, ListView1,
+                     "U heeft niets geselecteerd, kies een item uit de lijst of druk op " + CancelButton->text());
         return;
     }
     choice_ = choice;

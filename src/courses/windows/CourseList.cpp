@@ -77,7 +77,7 @@ void CourseList::CmdOpen_Click() {
 
 void CourseList::CmdDel_Click() {
     if (list_->rowCount() > 0 && list_->currentRow() < 0 && list_->tickedRows().isEmpty())
-        return tell(this, "Selecteer of vink eerst aan wat u wilt verwijderen");
+        return tellToChoose(this, list_, "Selecteer of vink eerst aan wat u wilt verwijderen");
     for (int position = 0; position < list_->rowCount(); ++position) {
         const bool marked = list_->isTicked(position) || position == list_->currentRow();
         if (marked && confirm(this, removalQuestion(list_->rowAt(position)), "Verwijderen"))

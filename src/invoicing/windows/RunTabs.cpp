@@ -74,7 +74,7 @@ void RunHistoryTab::choose() {
         emit chosen(Row(*run));
     } else if (ListView2->rowCount() > 0) {
         // An empty history says so above the list.
-        tell(this, "Selecteer eerst een run uit de lijst");
+        tellToChoose(this, ListView2, "Selecteer eerst een run uit de lijst");
     }
 }
 

@@ -61,6 +61,11 @@ void tell(QWidget* parent, const QString& text, const QString& title, Icon icon)
     showBox(parent, text, title, icon, {Answer::Ok}, Answer::Ok);
 }
 
+void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QString& title) {
+    tell(parent, text, title);
+    list->setFocus();
+}
+
 void warn(QWidget* parent, const QString& text, const QString& title) {
     tell(parent, text, title, Icon::Exclamation);
 }

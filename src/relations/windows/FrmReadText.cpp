@@ -182,7 +182,7 @@ void FrmReadText::openDouble() {
     if (selectedDouble() == 0) {
         // A line of the legend has no card; a click beside the hits may have left none chosen.
         if (!ListView2->current() && ListView2->rowCount() > 0)
-            tell(this, "Selecteer eerst een dubbel adres uit de lijst");
+            tellToChoose(this, ListView2, "Selecteer eerst een dubbel adres uit de lijst");
         return;
     }
     Comparison comparison = compareWithCard(context_.gcnMain, selectedDouble(), fields_->card(), stored_);
