@@ -15,13 +15,22 @@ protected:
         db.update("Tbl_FactuurKop", {{"FactuurnummerGen", 2041}, {"Statusnr", 11}}, {{"Factuurnummer", invoice}});
         db.execute("INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-03-01', 11)");
         db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (1, ?)", invoice);
-        const CourseNr course = addCourse(context);
+        course = addCourse(context);
         db.execute("INSERT INTO Tbl_ProjectCourseProd VALUES (?, 'CURSUS', 'Les', NULL, 2, 1)", course);
         db.execute("INSERT INTO Tbl_ProjectCourseRel VALUES (?, ?, 0, '2025-01-01', NULL, NULL, 1)", course, jansen);
         main = logIn();
     }
 
+    /// After a message that sends the user to the list.
+    static void downChoosesTheFirstRow(const Window& window, const QString& list) {
+        EXPECT_EQ(window.focused(), list);
+        window.press(Qt::Key_Down);
+        EXPECT_EQ(window.find<Grid>(list)->currentRow(), 0);
+    }
+
     RelationNr jansen = addCard("Piet", "Jansen");
+    RelationNr aarts = addCard("Els", "Aarts");
+    CourseNr course = 0;
     Window main{nullptr};
 };
 
@@ -77,6 +86,63 @@ TEST_F(ChosenRow, AButtonForTheChosenRowOfAListWithRowsSaysThatNoneIsChosenDoesN
         });
     }
     EXPECT_EQ(count("Tbl_ProjectCourseRel"), 1);
+}
+
+TEST_F(ChosenRow, EachCourseListOpensTheRowThatWasChosenTheFirstOnlyWhereNoneWasAndNoneOnceAClickBelowTookItAway) {
+    for (const RelationNr participant : {aarts, addCard("Wim", "Zand")})
+        db.execute("INSERT INTO Tbl_ProjectCourseRel VALUES (?, ?, 0, '2025-01-01', NULL, NULL, 1)", course,
+                   participant);
+    for (const char* teacher : {"Visser", "Bakker", "Mulder"})
+        db.execute("INSERT INTO Tbl_ProjectCourseRel VALUES (?, ?, 1, '2025-01-01', NULL, NULL, 1)", course,
+                   addCard("", teacher));
+    db.execute("INSERT INTO Tbl_ProjectCourseDates VALUES (1, ?1, '2025-03-17', '19:00', '20:00', 'Zaal A'), "
+               "(2, ?1, '2025-03-24', '19:00', '20:00', 'Zaal B'), (3, ?1, '2025-03-31', '19:00', '20:00', 'Zaal C')",
+               course);
+    db.execute("INSERT INTO Tbl_ProjectCourseProd VALUES (?1, 'BEH', 'Gesprek', NULL, 1, 2), "
+               "(?1, 'BOEK', 'Werkboek', NULL, 1, 3)",
+               course);
+    struct Case {
+        const char* dialog;
+        const char* field;  ///< of the dialog, which shows the row that it opened
+        std::array<const char*, 3> rows;
+    };
+    const std::vector<Case> cases{
+        {"dFrmCourseRel", "TxtBlock_0", {"Aarts", "Jansen", "Zand"}},
+        {"dFrmCourseRel", "TxtBlock_0", {"Bakker", "Mulder", "Visser"}},
+        {"FrmAgenda", "TxtLocation", {"Zaal A", "Zaal B", "Zaal C"}},
+        {"dFrmProducten", "TxtProductcode", {"CURSUS", "BEH", "BOEK"}},
+    };
+    main.press(Qt::Key_F6);
+    const Window courses = ui.window("FrmProjectCourse");
+    courses.click("CmdButtonKop_0");
+    for (int index = 0; const auto& [dialog, field, shown] : cases) {
+        const QString list = element("ListView1", index);
+        const QString open = element("CmdOpen", index);
+        SCOPED_TRACE(list.toStdString());
+        showTab(courses, index++);
+        const auto expectOpened = [&](int position) {
+            ui.expectDialog(dialog, [&, position](const Window& opened) {
+                EXPECT_TRUE(opened.text(field).contains(shown.at(position))) << opened.text(field);
+                opened.press(Qt::Key_Escape);
+            });
+        };
+        // Nothing chosen since the list was filled: the first row.
+        expectOpened(0);
+        courses.clickWithMouse(open);
+        courses.clickRow(list, 2);
+        expectOpened(2);
+        courses.clickWithMouse(open);
+
+        courses.clickRow(list, 2);
+        courses.clickBelowRows(list);
+        ASSERT_EQ(courses.find<Grid>(list)->currentRow(), -1);
+        ui.expectPlainMessage("Selecteer eerst wat u wilt openen");
+        courses.clickWithMouse(open);
+        ui.expectNothingMore();
+        downChoosesTheFirstRow(courses, list);
+        expectOpened(0);
+        courses.press(Qt::Key_Return);
+    }
 }
 
 }  // namespace
