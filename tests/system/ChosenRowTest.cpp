@@ -1,5 +1,6 @@
 #include "core/windows/dFrmFactStatus.h"
 #include "courses/rules/Courses.h"
+#include "invoicing/windows/FrmGenererenBalie.h"
 #include "support/Invoicing.h"
 #include "support/Steps.h"
 
@@ -142,6 +143,88 @@ TEST_F(ChosenRow, EachCourseListOpensTheRowThatWasChosenTheFirstOnlyWhereNoneWas
         downChoosesTheFirstRow(courses, list);
         expectOpened(0);
         courses.press(Qt::Key_Return);
+    }
+}
+
+TEST_F(ChosenRow, AfterAMessageThatNothingIsChosenTheListHasTheKeysAndNothingOfAChoiceThatIsGoneStays) {
+    {
+        SCOPED_TRACE("the desktop's panels of a card without invoices, appointments, links or projects");
+        ASSERT_EQ(context.gintAdresnummer, aarts);
+        for (const auto& [view, panel, open] : {std::tuple{"moView_5", "frmFactuurkop", "CmdSelect"},
+                                                {"moView_6", "FrmAfspraakKop", "CmdSelect"},
+                                                {"moView_6", "FrmAfspraakKop", "Cmd_Factuur"},
+                                                {"moView_7", "FrmKoppelAdres", "CmdControlButton_0"},
+                                                {"moView_8", "FrmProjectKop", "CmdControlButton_0"}}) {
+            SCOPED_TRACE(open);
+            if (!ui.isOpen(panel)) main.trigger(view);
+            const Window shown = ui.window(panel);
+            shown.clickWithMouse(open);
+            EXPECT_TRUE(main.text("LblMessage").contains("Er zijn geen ")) << main.text("LblMessage");
+            EXPECT_EQ(shown.focused(), "MSHFlexGrid1");
+        }
+    }
+    {
+        SCOPED_TRACE("Gekoppelde adressen");
+        ui.expectDialog("dFrmAddKoppel", [&](const Window& dialog) {
+            ui.expectMessage("U moet een adres kiezen");
+            dialog.press(Qt::Key_Return);
+            ASSERT_TRUE(dialog.isOpen());
+            downChoosesTheFirstRow(dialog, "ListView1");
+            dialog.press(Qt::Key_Return);
+            EXPECT_EQ(dialog.text("TxtAdresnrNaar"),
+                      dialog.find<Grid>("ListView1")->rowAt(0)["adresnummer"].toString());
+            dialog.find<QComboBox>("DataCombo1")->hidePopup();
+            dialog.click("CancelButton");
+        });
+        ui.window("FrmKoppelAdres").click("CmdControlButton_2");
+    }
+    {
+        SCOPED_TRACE("Balie factuur");
+        const InvoiceNr invoice = addProposal(context, jansen, {invoiceLine("CONSULT", 1, 80)});
+        ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+            {
+                const PdfPrint pdf(ui);
+                counter.click("OKButton");
+            }
+            counter.clickBelowRows("DataList1");
+            ui.expectPlainMessage("Kies het dagboek waarin de baliefactuur wordt geboekt");
+            counter.clickWithMouse("OKButton");
+            ASSERT_TRUE(counter.isOpen());
+            downChoosesTheFirstRow(counter, "DataList1");
+            counter.click("OKButton");
+        });
+        EXPECT_TRUE(FrmGenererenBalie(context, main.widget(), invoice).ask());
+        EXPECT_EQ(db.scalar("SELECT Statusnr FROM Tbl_FactuurKop WHERE Factuurnummer = ?", invoice).toInt(), 99);
+    }
+    {
+        SCOPED_TRACE("Inkopen");
+        main.press(Qt::Key_J, Qt::ControlModifier);
+        const Window purchases = ui.window("frmInkoopKop");
+        purchases.focus("MSHFlexGrid1");
+        purchases.press(Qt::Key_Return);
+        EXPECT_TRUE(main.text("LblMessage").startsWith("Er zijn geen inkopen om te openen"));
+        EXPECT_EQ(purchases.focused(), "MSHFlexGrid1");
+        purchases.press(Qt::Key_Down);
+        EXPECT_EQ(purchases.focused(), "MSHFlexGrid1");
+        purchases.click("cmdClose");
+    }
+    {
+        SCOPED_TRACE("Afdrukken rapporten");
+        main.trigger("moAfdrukken");
+        const Window reports = ui.window("FrmPrinten");
+        ASSERT_FALSE(reports.text("LblDescription").isEmpty());
+        // Without a category no report, nor its description or selection, is left in view.
+        reports.clickBelowRows("DataList1");
+        EXPECT_THAT(reports.rows("MSHFlexGrid1"), IsEmpty());
+        EXPECT_EQ(reports.text("LblDescription"), "");
+        for (int panel = 0; panel < 5; ++panel) EXPECT_FALSE(reports.isVisible(element("PicSelectie", panel)));
+        EXPECT_FALSE(reports.isVisible("ChkDetails"));
+        ui.expectPlainMessage("Kies eerst een rapport");
+        reports.clickWithMouse("CmdPrint");
+        downChoosesTheFirstRow(reports, "DataList1");
+        EXPECT_THAT(reports.rows("MSHFlexGrid1"), Not(IsEmpty()));
+        EXPECT_FALSE(reports.text("LblDescription").isEmpty());
+        reports.click("cmdClose");
     }
 }
 
