@@ -226,6 +226,18 @@ TEST_F(ChosenRow, AfterAMessageThatNothingIsChosenTheListHasTheKeysAndNothingOfA
         EXPECT_FALSE(reports.text("LblDescription").isEmpty());
         reports.click("cmdClose");
     }
+    {
+        SCOPED_TRACE("Facturen genereren");
+        addProposal(context, jansen, {invoiceLine("CONSULT", 1, 80)});
+        main.press(Qt::Key_F4);
+        const Window runs = ui.window("FrmGenereren");
+        ASSERT_NE(runs.text("CmdGenereer"), "Genereer");
+        runs.clickBelowRows("ListView1");
+        EXPECT_FALSE(runs.isEnabled("CmdGenereer"));
+        EXPECT_EQ(runs.text("CmdGenereer"), "Genereer");
+        EXPECT_EQ(runs.text("Label2_0"), "Dubbel klik in de lijst of gebruik de knop \"Genereer\"");
+        runs.close();
+    }
 }
 
 }  // namespace
