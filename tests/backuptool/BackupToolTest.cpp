@@ -294,6 +294,20 @@ TEST_F(BackupTool, RemovesOneFolderButNeverDescendsOrTouchesTheLiveData) {
     aboveData.click("CmdDeleteDir");
 }
 
+TEST_F(BackupTool, AfterSayingThatNoFileIsChosenTheListHasTheKeysAndDownChoosesTheFirstFile) {
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "menu" : "button");
+        const Window window = startTool();
+        const auto* list = window.find<QListWidget>("LstSelectedFiles");
+        ui.expectMessage("Selecteer eerst het te verwijderen bestand uit de lijst");
+        byMenu ? window.trigger("MoVerwijder") : window.clickWithMouse("CmdVerwijder");
+        EXPECT_EQ(window.focused(), "LstSelectedFiles");
+        window.press(Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_THAT(list->selectedItems(), ElementsAre(list->item(0)));
+    }
+}
+
 TEST_F(BackupTool, TheListIsKeptAndApplicationFilesReturnToIt) {
     const Window window = startTool();
     ui.expectMessage("Selecteer eerst het te verwijderen bestand");

@@ -191,11 +191,31 @@ TEST_F(Import, OpenSaysThatNoDoubleIsChosenAfterAClickBesideTheHits) {
     const Window window = openImport();
     paste(window, form("|Sir|Otto|Oud|Laan 9||||"));
     ASSERT_FALSE(window.rows("ListView2").isEmpty());
+    window.clickRow("ListView2", 0);
+    EXPECT_EQ(window.text(OpenDouble), "Open " + window.find<Grid>("ListView2")->rowAt(0)["Nr"].toString());
     window.clickBelowRows("ListView2");
+    EXPECT_EQ(window.text(OpenDouble), "Open dubbel adres");
     ui.expectPlainMessage("Selecteer eerst een dubbel adres uit de lijst");
     window.clickWithMouse(OpenDouble);
     EXPECT_EQ(window.text(Action), "Maak nieuwe kaart");
     EXPECT_EQ(window.focused(), "ListView2");
+}
+
+TEST_F(Import, ATargetChosenWhileNoLineIsChosenGoesNowhereAndSaysSo) {
+    const Window window = openImport();
+    paste(window, form("|Sir|Otto|Oud|Laan 9||||"));
+    window.click("CmdButton_3");
+    const QStringList lines = window.rows("ListView1");
+    window.clickBelowRows("ListView1");
+    ui.expectPlainMessage("Selecteer eerst een regel uit de lijst");
+    window.pick("Combo1", "Plaats");
+    EXPECT_EQ(window.text("Combo1"), "");
+    EXPECT_EQ(window.rows("ListView1"), lines);
+    EXPECT_EQ(window.focused(), "ListView1");
+    window.press(Qt::Key_Down);
+    window.pick("Combo1", "Plaats");
+    EXPECT_TRUE(window.rows("ListView1").at(0).endsWith("|Plaats")) << window.rows("ListView1").at(0);
+    EXPECT_EQ(window.rows("ListView1").mid(1), lines.mid(1));
 }
 
 TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {

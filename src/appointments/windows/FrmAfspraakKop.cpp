@@ -78,8 +78,9 @@ std::optional<AppointmentNr> FrmAfspraakKop::selected() const {
 
 void FrmAfspraakKop::CmdSelect_Click() {
     if (!selected()) {
-        return desktop_.setMessage("Er zijn geen afspraken om te openen. Druk eventueel op de knop Alle afspraken om "
-                                   "de selectie aan te passen");
+        desktop_.setMessage("Er zijn geen afspraken om te openen. Druk eventueel op de knop Alle afspraken om de "
+                            "selectie aan te passen");
+        return MSHFlexGrid1->setFocus();
     }
     frmAfspraak(desktop_, desktop_.mainWindow(), selected()).exec();
 }
@@ -103,7 +104,10 @@ void FrmAfspraakKop::CmdDelete_Click() {
 }
 
 void FrmAfspraakKop::Cmd_Factuur_Click() {
-    if (!selected()) return desktop_.setMessage("Er zijn geen afspraken om te factureren ");
+    if (!selected()) {
+        desktop_.setMessage("Er zijn geen afspraken om te factureren ");
+        return MSHFlexGrid1->setFocus();
+    }
     invoiceAppointment(desktop_, this, *selected());
 }
 

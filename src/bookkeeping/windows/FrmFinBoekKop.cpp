@@ -115,7 +115,7 @@ void FrmFinBoekKop::checkBalance() {
 
 const BookingLine* FrmFinBoekKop::selectedLine() {
     if (MSHFlexGrid1->current()) return &lines_.at(MSHFlexGrid1->currentRow());
-    tell(this, "Selecteer eerst een regel");
+    tellToChoose(this, MSHFlexGrid1, "Selecteer eerst een regel");
     return nullptr;
 }
 

@@ -70,8 +70,13 @@ void CourseList::CmdAdd_Click(bool several) {
 }
 
 void CourseList::CmdOpen_Click() {
-    if (!list_->current()) list_->setCurrentRow(0);
-    open(Row(*list_->current()));
+    // The first row where the user has chosen none yet, but never another than the one that was chosen.
+    const int position = list_->rowToActOn();
+    if (position < 0) {
+        if (list_->rowCount() > 0) tellToChoose(this, list_, "Selecteer eerst wat u wilt openen");
+        return;
+    }
+    open(Row(list_->rowAt(position)));
     refill();
 }
 

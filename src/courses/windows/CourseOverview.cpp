@@ -69,7 +69,7 @@ void CourseOverview::refresh() {
 
 void CourseOverview::openSelected() {
     const Row* course = MSHFlexGrid1->current();
-    if (!course) return tell(this, "Geen cursussen aanwezig");
+    if (!course) return tellToChoose(this, MSHFlexGrid1, "Geen cursussen aanwezig");
     emit opened((*course)["prID"].toInt());
 }
 

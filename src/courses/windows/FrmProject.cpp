@@ -132,7 +132,7 @@ RelationNr FrmProject::proposeDoctor() {
 
 void FrmProject::openAppointment() {
     const Row* appointment = MSHFlexGrid1->current();
-    if (!appointment) return tell(this, "Er zijn geen afspraken om te openen");
+    if (!appointment) return tellToChoose(this, MSHFlexGrid1, "Er zijn geen afspraken om te openen");
     const AppointmentNr number = (*appointment)["ConsultID"].toInt();
     frmAfspraak(desktop_, this, number, shown_.number).exec();
     listAppointments();

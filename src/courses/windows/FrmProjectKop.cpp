@@ -100,7 +100,10 @@ void FrmProjectKop::refresh() {
 }
 
 void FrmProjectKop::openCurrent() {
-    if (!MSHFlexGrid1->current()) return desktop_.setMessage("Er zijn geen " + windowTitle() + " om te openen");
+    if (!MSHFlexGrid1->current()) {
+        desktop_.setMessage("Er zijn geen " + windowTitle() + " om te openen");
+        return MSHFlexGrid1->setFocus();
+    }
     const Row selected = *MSHFlexGrid1->current();
     if (isEnrolment(selected)) return openEnrolment(selected);
     FrmProject(desktop_, selected["Nr"].toInt()).exec();

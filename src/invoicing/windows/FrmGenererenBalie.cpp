@@ -57,8 +57,8 @@ void FrmGenererenBalie::print() {
 
 void FrmGenererenBalie::book() {
     const Row* journal = DataList1->current();
-    reportUnbalanced(this,
-                     bookCounterInvoice(context_, invoice_, *run_, journal ? (*journal)["fdDagboekNr"].toInt() : 0));
+    if (!journal) return tellToChoose(this, DataList1, "Kies het dagboek waarin de baliefactuur wordt geboekt");
+    reportUnbalanced(this, bookCounterInvoice(context_, invoice_, *run_, (*journal)["fdDagboekNr"].toInt()));
     accept();
 }
 

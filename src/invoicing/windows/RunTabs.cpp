@@ -3,6 +3,11 @@
 #include "invoicing/rules/Runs.h"
 
 namespace bx {
+namespace {
+
+constexpr char GenerateCaption[] = "Genereer";
+
+}  // namespace
 
 DueStepsTab::DueStepsTab() {
     ListView1->setColumns(
@@ -33,7 +38,11 @@ void DueStepsTab::sFillStatusList(Database& db, QDate day) {
 void DueStepsTab::showSelection() {
     const Row* step = ListView1->current();
     CmdGenereer->setEnabled(step != nullptr);
-    if (!step) return;
+    if (!step) {
+        // The button names no step once none is chosen.
+        CmdGenereer->setText(GenerateCaption);
+        return Label2->setText(QString("Dubbel klik in de lijst of gebruik de knop \"%1\"").arg(GenerateCaption));
+    }
     const QString name = (*step)["Status"].toString();
     CmdGenereer->setText(literal(name));
     Label2->setText("Dubbel klik in de lijst of gebruik de knop '" + name + "'");

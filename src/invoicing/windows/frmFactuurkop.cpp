@@ -71,6 +71,7 @@ void frmFactuurkop::CmdSelect_Click() {
     if (const Row* invoice = MSHFlexGrid1->current()) return SubOpenInvoice(desktop_, (*invoice)["VolgNr"].toInt());
     desktop_.setMessage(" Er zijn geen facturen om te openen. Pas eventueel de selectie aan door op de knop "
                         "Alle Facturen te drukken");
+    MSHFlexGrid1->setFocus();
 }
 
 void frmFactuurkop::CmdDelete_Click() {

@@ -383,6 +383,7 @@ const Columns& Grid::columns() const {
 
 void Grid::setRows(RowSet rows) {
     const QScopedValueRollback fromCode(filling_, true);
+    userChose_ = false;
     model_->reset([&] {
         model_->rows = std::move(rows);
         model_->ticks.assign(rowCount(), false);
@@ -428,6 +429,11 @@ int Grid::currentRow() const {
 
 const Row* Grid::current() const {
     return currentRow() < 0 ? nullptr : &rowAt(currentRow());
+}
+
+int Grid::rowToActOn() const {
+    if (currentRow() >= 0) return currentRow();
+    return userChose_ || rowCount() == 0 ? -1 : 0;
 }
 
 void Grid::setCurrentRow(int position) {
@@ -561,7 +567,9 @@ void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection
     QTableView::selectionChanged(selected, deselected);
     // As when a click beside the rows, or Ctrl and a click, takes the chosen row away.
     forgetUnchosenCursor();
-    if (!filling_) emit currentRowChanged(currentRow());
+    if (filling_) return;
+    userChose_ = true;
+    emit currentRowChanged(currentRow());
 }
 
 QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* event) const {
@@ -588,12 +596,15 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         // Before any row is chosen, the keys that go through the list start at its first row; the space bar of a
         // checked list ticks it too, so that Down goes on to the second.
         setCurrentRow(key == Qt::Key_End ? rowCount() - 1 : 0);
+        userChose_ = true;
         if (currentRow() != position) emit currentRowChanged(currentRow());
         if (key == Qt::Key_Space && hasCheckBoxes()) toggleTick(currentRow());
     } else if (key == Qt::Key_Space && hasCheckBoxes() && position >= 0) {
         toggleTick(position);
     } else {
         QTableView::keyPressEvent(event);
+        // Typing chooses from code, and may also take the chosen row away.
+        userChose_ = userChose_ || currentRow() != position;
     }
 }
 

@@ -58,6 +58,9 @@ public:
     int currentRow() const;
     /// The selected row, or null. It lives until the rows are replaced.
     const Row* current() const;
+    /// The row that a button for the chosen row acts on: the selected one, or else the first while the user has chosen
+    /// none since the rows were set. -1 once the user has taken the chosen row away, and in an empty list.
+    int rowToActOn() const;
     /// Scrolls it into view; a position outside the list selects nothing.
     void setCurrentRow(int position);
     /// Selects the first row with that key; false, and no change, when there is none.
@@ -145,6 +148,7 @@ private:
     mutable QSize hinted_;         ///< what sizeHint() last gave the layout
     bool filling_ = false;
     bool tickClicked_ = false;
+    bool userChose_ = false;         ///< since the rows were set: chosen a row, or taken it away
     const bool keepsRowBesideRows_;  ///< a grid of cells, by its name
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "platform/widgets/Form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -61,8 +62,13 @@ void tell(QWidget* parent, const QString& text, const QString& title, Icon icon)
     showBox(parent, text, title, icon, {Answer::Ok}, Answer::Ok);
 }
 
-void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QString& title) {
-    tell(parent, text, title);
+void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QString& title, Icon icon) {
+    tell(parent, text, title, icon);
+    // A list box keeps its cursor on a row that is not chosen, from which Down would go on to the next one, and puts
+    // it on the first row as the keyboard comes back, unless the cursor was taken away as a user would.
+    auto* view = qobject_cast<QAbstractItemView*>(list);
+    if (view && view->selectionModel() && !view->selectionModel()->isSelected(view->currentIndex()))
+        view->setCurrentIndex({});
     list->setFocus();
 }
 

@@ -20,7 +20,8 @@ enum class Icon {
 
 void tell(QWidget* parent, const QString& text, const QString& title = {}, Icon icon = Icon::None);
 /// tell() of what the user must choose first, after which the list has the keyboard: Down chooses its first row.
-void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QString& title = {});
+void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QString& title = {},
+                  Icon icon = Icon::None);
 /// tell() with the exclamation icon.
 void warn(QWidget* parent, const QString& text, const QString& title = {});
 /// Ja or Nee.

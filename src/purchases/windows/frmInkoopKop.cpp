@@ -41,8 +41,10 @@ frmInkoopKop::frmInkoopKop(Desktop& desktop)
 
 void frmInkoopKop::CmdSelect_Click() {
     if (MSHFlexGrid1->rowCount() == 0) {
-        return desktop_.setMessage(
+        desktop_.setMessage(
             "Er zijn geen inkopen om te openen. Druk eventueel op de knop Alle inkoop om de selectie aan te passen");
+        // Back from the button that asked, as after every message about the list.
+        return MSHFlexGrid1->setFocus();
     }
     const PurchaseNr number = MSHFlexGrid1->rowAt(std::max(MSHFlexGrid1->currentRow(), 0))["Volgnr"].toInt();
     // A purchase is on one card only, since each card rewrites the whole header when it saves. The separate card that

@@ -39,7 +39,10 @@ void FrmKoppelAdres::refresh() {
 
 void FrmKoppelAdres::goToLinkedCard() {
     const Row* link = MSHFlexGrid1->current();
-    if (!link) return desktop_.setMessage("Er zijn geen gekoppelde adressen om te openen");
+    if (!link) {
+        desktop_.setMessage("Er zijn geen gekoppelde adressen om te openen");
+        return MSHFlexGrid1->setFocus();
+    }
     desktop_.showRelation((*link)["Click"].toInt());
 }
 

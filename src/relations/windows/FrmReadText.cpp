@@ -9,6 +9,8 @@
 namespace bx {
 namespace {
 
+constexpr char OpenDoubleCaption[] = "Open dubbel adres";
+
 QIcon iconOf(const Row& hit) {
     const auto likeness = hit["likeness"].toCode<Likeness>();
     if (likeness == Likeness::Match) return icon("match");
@@ -35,7 +37,9 @@ FrmReadText::FrmReadText(Desktop& desktop)
 
     for (const auto signal : {&Grid::rowClicked, &Grid::currentRowChanged}) {
         on(ListView2, signal, this, [this] {
-            if (const RelationNr relation = selectedDouble()) openButton_->setText(QString("Open %1").arg(relation));
+            // Without a chosen card the button names none, as after a new search.
+            const RelationNr relation = selectedDouble();
+            openButton_->setText(relation ? QString("Open %1").arg(relation) : QString(OpenDoubleCaption));
         });
     }
     on(ListView2, &Grid::rowActivated, this, &FrmReadText::openDouble);
@@ -146,7 +150,7 @@ void FrmReadText::subProcessText() {
 void FrmReadText::subCheckDoubles() {
     RowSet doubles = findDoubles(context_.gcnMain, fields_->card());
     hasMatch_ = doubles.find("likeness", Likeness::Match) != nullptr;
-    openButton_->setText("Open dubbel adres");
+    openButton_->setText(OpenDoubleCaption);
     if (!doubles.isEmpty()) openButton_->setEnabled(true);
     ListView2->setRows(std::move(doubles));
     ListView2->setCurrentRow(0);

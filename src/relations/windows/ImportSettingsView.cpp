@@ -82,7 +82,10 @@ void ImportSettingsView::ListView1_Click() {
 }
 
 void ImportSettingsView::Combo1_Click() {
-    if (ListView1->current()) ListView1->setField(ListView1->currentRow(), "index", Combo1->currentIndex());
+    if (ListView1->current()) return ListView1->setField(ListView1->currentRow(), "index", Combo1->currentIndex());
+    // A click beside the lines left none to take the target.
+    Combo1->setKey(QString());
+    if (ListView1->rowCount() > 0) tellToChoose(this, ListView1, "Selecteer eerst een regel uit de lijst");
 }
 
 }  // namespace bx

@@ -109,7 +109,12 @@ void dFrmAddKoppel::askKind() {
 void dFrmAddKoppel::OKButton_Click() {
     const QString incomplete = "Niet alle velden zijn gevuld";
     const Link link{from_.relation, to_.relation, DataCombo1->key().toString()};
-    if (link.from == 0 || link.to == 0) return warn(this, "U moet een adres kiezen", incomplete);
+    if (link.from == 0 || link.to == 0) {
+        if (ListView1->rowCount() == 0) return warn(this, "U moet een adres kiezen", incomplete);
+        // The list may have been put away with a click beside it.
+        CmdShowListview_Click();
+        return tellToChoose(this, ListView1, "U moet een adres kiezen", incomplete, Icon::Exclamation);
+    }
     if (link.kind.isEmpty()) return warn(this, "U moet een soort koppeling kiezen", incomplete);
     if (addLink(db_, link)) return accept();
     warn(this, "U heeft deze koppeling al voor deze relatie, kies een ander koppelsoort of een andere cliënt",

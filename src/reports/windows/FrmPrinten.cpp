@@ -84,7 +84,17 @@ void FrmPrinten::listReports() {
 
 void FrmPrinten::showReport() {
     const Row* current = MSHFlexGrid1->current();
-    if (!current) return report_.reset();
+    if (!current) {
+        // Nothing of a report stays in view once none is chosen, also when its category is gone.
+        report_.reset();
+        period_->offer(false);
+        relation_->offer(false);
+        person_->offer(false);
+        dates_->offer(false);
+        salutation_->hide();
+        ChkDetails->hide();
+        return LblDescription->clear();
+    }
     const CatalogueReport report(*current);
     if (report_ && report_->category == report.category && report_->item == report.item) return;
 
@@ -110,7 +120,11 @@ ReportSelection FrmPrinten::selection() const {
 }
 
 void FrmPrinten::CmdPrint_Click() {
-    if (!report_) return tell(this, "Kies eerst een rapport");
+    if (!report_) {
+        // Without a category there are no reports to choose from, until one is chosen.
+        Grid* list = MSHFlexGrid1->rowCount() > 0 ? MSHFlexGrid1 : DataList1;
+        return tellToChoose(this, list, "Kies eerst een rapport");
+    }
     const ReportSelection selected = selection();
     constexpr char Title[] = "Fout met beschrijving en nummer";
     try {
