@@ -78,6 +78,7 @@ TEST_F(VatReturn, AFailedBookingLeavesNothingAndCanBeTriedAgain) {
     next(wizard, 3);
     ui.expectMessage("Kies eerst");
     next(wizard);
+    EXPECT_EQ(wizard.focused(), "DataCombo1_1");
     wizard.pick("DataCombo1_1", "999 - Memoriaal");
     next(wizard);
     for (const char* statement : {"INSERT ON Tbl_FinGrootboek", "INSERT ON ScrGeneral"}) {

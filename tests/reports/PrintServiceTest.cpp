@@ -115,6 +115,7 @@ TEST_F(Printing, ThePreferenceSkipsTheDialogUnlessTheCallerInsists) {
     ui.expectMessage("Selecteer eerst een printer");
     ui.expectDialog("dFrmPrint", [](const Window& dialog) {
         dialog.click("CmdPrint_1");
+        EXPECT_EQ(dialog.focused(), "ImageCombo1");
         dialog.pick("ImageCombo1", PdfPrinter);
         dialog.click("CmdOptions");
         dialog.click("Option1_1");

@@ -96,7 +96,9 @@ void FrmBTWaangifte::goForward() {
     }
     if (step_ == Step::Saldo) saldo_->TxtSaldo_LostFocus();
     if (step_ == Step::Accounts && !accounts_->isComplete()) {
-        return warn(this, "Kies eerst de verzamelrekening, het memoriaal dagboek en de resultatenrekening");
+        return tellToChoose(this, accounts_->firstEmpty(),
+                            "Kies eerst de verzamelrekening, het memoriaal dagboek en de resultatenrekening", {},
+                            Icon::Exclamation);
     }
     if (step_ == Step::Summary && figuresChanged()) {
         warn(this, "Er is intussen BTW geboekt in deze periode. Controleer de nieuwe bedragen");

@@ -64,7 +64,13 @@ class VatAccountsPanel : public QWidget {
 public:
     explicit VatAccountsPanel(Context& context);
 
-    bool isComplete() const { return interim->current() && journal->current() && result->current(); }
+    bool isComplete() const { return !firstEmpty(); }
+    /// The first list without a choice, or null.
+    PickList* firstEmpty() const {
+        for (PickList* list : {interim, journal, result})
+            if (!list->current()) return list;
+        return nullptr;
+    }
 
     PickList* const interim;
     PickList* const journal;

@@ -95,8 +95,8 @@ QWidget* dFrmPrint::optionsPanel() {
 void dFrmPrint::CmdPrint_Click(Button pressed) {
     const QString printer = ImageCombo1->currentText();
     if (pressed == Button::Print && printer.isEmpty()) {
-        return warn(this, ImageCombo1->isEnabled() ? "Selecteer eerst een printer"
-                                                   : "De printer van dit rapport is niet gevonden");
+        if (!ImageCombo1->isEnabled()) return warn(this, "De printer van dit rapport is niet gevonden");
+        return tellToChoose(this, ImageCombo1, "Selecteer eerst een printer", {}, Icon::Exclamation);
     }
     if (ImageCombo1->isEnabled() && !printer.isEmpty()) context_.gstrPrinter = printer;
     if (pressed == Button::Cancel) return reject();
