@@ -176,13 +176,9 @@ FileSet::FileSet(QString note, QList<File> files) : note_(std::move(note)), file
 
 FileSet::~FileSet() {
     if (stage_ != Stage::Copying) return;
-    // Nothing has been replaced yet. A copy that cannot go now stays listed for the next start.
-    bool removed = true;
-    for (const File& file : files_) {
-        const QString copy = copyFor(file.target);
-        if (!QFile::remove(copy) && QFileInfo::exists(copy)) removed = false;
-    }
-    if (removed) QFile::remove(note_);
+    // Nothing has been replaced yet. A copy that cannot go is hidden, and the next set writes over it.
+    for (const File& file : files_) QFile::remove(copyFor(file.target));
+    QFile::remove(note_);
 }
 
 QString FileSet::copyFor(const QString& target) {
@@ -236,7 +232,8 @@ bool finishReplacing(const QString& note) {
     if (pending[Placing].toBool()) {
         placeCopies(files, {});
     } else {
-        for (const FileSet::File& file : files) removeIfThere(FileSet::copyFor(file.target));
+        // Nothing was replaced. A copy that stays is hidden, and the next set writes over it.
+        for (const FileSet::File& file : files) QFile::remove(FileSet::copyFor(file.target));
     }
     removeIfThere(note);
     return true;

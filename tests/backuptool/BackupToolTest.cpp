@@ -183,7 +183,7 @@ TEST_F(BackupTool, ADamagedDatabaseInTheBackupStopsTheRestoreBeforeAnythingIsRep
     const QString sources = drive.filePath(Day + "/BX_sources.BXD");
     writeFile(main, readFile(sources));
     writeFile(sources, whole);
-    refused("BX_DBv01.mdb", "Dit is niet de database BX_DBv01.mdb: de tabel ScrGeneral ontbreekt");
+    refused("BX_DBv01.mdb", "Dit is een andere database dan BX_DBv01.mdb: de tabel ScrGeneral ontbreekt");
 
     // A file under another password is of no more use to the program than a damaged one.
     writeFile(sources, readFile(main));

@@ -155,7 +155,8 @@ void Restore::checkDatabases(const QStringList& entries) const {
             // The other two open with the same password, and would pass for it.
             const QString table = ownTable(*database);
             if (!copy.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", table)) {
-                refuse("Dit is niet de database " + AppFileName(*database) + ": de tabel " + table + " ontbreekt");
+                refuse("Dit is een andere database dan " + AppFileName(*database) + ": de tabel " + table +
+                       " ontbreekt");
             }
             copy.checkIntegrity();
         } catch (const DatabaseError& error) {
