@@ -11,8 +11,25 @@ Tool::Tool(Context& context) : context_(context) {}
 
 Tool::~Tool() = default;
 
+bool Tool::claimDataDirectory() {
+    const QString dataDir = dataDirectoryFor(context_.programDir);
+    MakePath(dataDir);
+    lock_ = std::make_unique<QLockFile>(dataDir + ToolLockFileName);
+    if (!takeLock(*lock_)) {
+        if (lock_->error() != QLockFile::LockFailedError) {
+            throw Error("In de map " + dataDir + " kan niet worden geschreven");
+        }
+        tell(nullptr, QString("%1 is al gestart met de gegevens in %2").arg(ToolTitle, dataDir), {}, Icon::Information);
+        return false;
+    }
+    // Before the check of the application files, since a stopped restore may still have to bring one.
+    finishInterruptedRestore(dataDir, LockFileName);
+    return true;
+}
+
 bool Tool::start(const std::function<void()>& end) {
     guarded(nullptr, [&] {
+        if (!claimDataDirectory()) return;
         const AppFilesCheck files = CheckAppFiles(context_.programDir);
         context_.gstrDataDir = files.dataDir;
         context_.installation = Installation::read(context_.programDir);

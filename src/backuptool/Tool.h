@@ -2,6 +2,8 @@
 
 #include "core/Context.h"
 
+#include <QLockFile>
+
 #include <functional>
 #include <memory>
 
@@ -25,7 +27,11 @@ public:
     bool start(const std::function<void()>& end);
 
 private:
+    /// One tool at a time: two would copy into the same folder and put back over each other.
+    bool claimDataDirectory();
+
     Context& context_;
+    std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<Help> help_;
     std::unique_ptr<FrmMain> window_;
 };

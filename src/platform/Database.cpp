@@ -133,7 +133,14 @@ void Database::forgetStatements() {
 void Database::fail() const {
     if (!connection_) throw DatabaseError("De database is niet geopend", SQLITE_MISUSE);
     const int code = sqlite3_extended_errcode(connection_);
-    throw DatabaseError(explain(code, QFileInfo(path_).fileName()) + " (" + sqlite3_errmsg(connection_) + ")", code);
+    const QString file = QFileInfo(path_).fileName();
+    if (code == SQLITE_READONLY_ROLLBACK) {
+        // Read only, as a backup is checked: what the library says of it would name a write that nobody asked for.
+        throw DatabaseError("De database " + file + " is niet goed afgesloten: het journaal " + file +
+                                "-journal ernaast is niet afgemaakt",
+                            code);
+    }
+    throw DatabaseError(explain(code, file) + " (" + sqlite3_errmsg(connection_) + ")", code);
 }
 
 sqlite3_stmt* Database::prepared(const QString& sql) {

@@ -65,20 +65,24 @@ bool Program::start() {
 }
 
 bool Program::claimDataDirectory() {
-    const AppFilesCheck files = CheckAppFiles(context_.programDir);
+    AppFilesCheck files = CheckAppFiles(context_.programDir);
     context_.gstrDataDir = files.dataDir;
+    lockFile_ = std::make_unique<QLockFile>(files.dataDir + LockFileName);
+    if (!takeLock(*lockFile_)) {
+        if (lockFile_->error() != QLockFile::LockFailedError) {
+            throw Error("In de map " + files.dataDir + " kan niet worden geschreven");
+        }
+        tell(nullptr, QString("%1 is al gestart met de gegevens in %2").arg(ProgramTitle, files.dataDir), {},
+             Icon::Information);
+        return false;
+    }
+    // A restore that was stopped may still have to bring the main database.
+    if (finishInterruptedRestore(files.dataDir, ToolLockFileName)) files = CheckAppFiles(context_.programDir);
     if (files.missing == Missing::Essential) {
         tell(nullptr, "De programma database kan niet gevonden worden", {}, Icon::Critical);
         return false;
     }
-    lockFile_ = std::make_unique<QLockFile>(files.dataDir + LockFileName);
-    if (takeLock(*lockFile_)) return true;
-    if (lockFile_->error() != QLockFile::LockFailedError) {
-        throw Error("In de map " + files.dataDir + " kan niet worden geschreven");
-    }
-    tell(nullptr, QString("%1 is al gestart met de gegevens in %2").arg(ProgramTitle, files.dataDir), {},
-         Icon::Information);
-    return false;
+    return true;
 }
 
 void Program::loadMainWindow() {

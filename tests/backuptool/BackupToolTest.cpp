@@ -99,6 +99,18 @@ TEST_F(BackupTool, FilesOfOneNameNeverOverwriteEachOther) {
     window.click("CmdWizRestore_2");
     EXPECT_FALSE(window.isVisible("PicRestore"));
 
+    // A file whose folder has gone cannot be put back, and then none is.
+    context.WriteIni("Rapporten", "Aanhef", "na de backup");
+    QDir(file("a/post")).removeRecursively();
+    window.click("CmdRestore");
+    EXPECT_THAT(restore(window, Day).toStdString(),
+                testing::AllOf(testing::HasSubstr("substap 8"), testing::HasSubstr("Er is niets teruggezet")));
+    EXPECT_EQ(context.ReadIni("Rapporten", "Aanhef", ""), "na de backup");
+    EXPECT_THAT(QDir(folder.path()).entryList({".*", RestoreNoteName}, QDir::Files | QDir::Hidden), IsEmpty());
+    window.click("CmdWizRestore_2");
+    MakePath(file("a/post"));
+    writeFile(file("a/post/brief.txt"), "eerste");
+
     set("Directory", "1");
     toolContext.setToday(Today.addDays(1));
     backUpWithFaults(startTool());
@@ -142,7 +154,7 @@ TEST_F(BackupTool, ADamagedDatabaseInTheBackupStopsTheRestoreBeforeAnythingIsRep
     set("Dagen", "9");
     const QByteArray settings = readFile(context.path(AppFile::BackupTool));
 
-    const auto refused = [&](const QString& name) {
+    const auto refused = [&](const QString& name, const QString& why) {
         window.click("CmdRestore");
         for (int step = 1; step < 4; ++step) {
             if (step == 3) selectFolder(window, Day);
@@ -150,11 +162,9 @@ TEST_F(BackupTool, ADamagedDatabaseInTheBackupStopsTheRestoreBeforeAnythingIsRep
         }
         ui.expectMessage("Wilt u doorgaan?", Answer::Yes);
         ui.expectMessage("Het bestand " + drive.filePath(Day + "/" + name) +
-                         " in de backup map kan niet worden gebruikt");
+                         " in de backup map kan niet worden gebruikt:\n" + why);
         window.click("CmdWizRestore_0");
-        EXPECT_THAT(window.text("LblRestore_1").toStdString(),
-                    testing::AllOf(testing::HasSubstr(name.toStdString() + " is beschadigd"),
-                                   testing::HasSubstr("Er is niets teruggezet")));
+        EXPECT_THAT(window.text("LblRestore_1").toStdString(), testing::HasSubstr("Er is niets teruggezet"));
         EXPECT_EQ(window.find<QListWidget>("LstSelectedFiles")->selectedItems().size(), 8) << "all still to restore";
         window.click("CmdWizRestore_2");
         EXPECT_EQ(readFile(context.path(AppFile::BackupTool)), settings);
@@ -167,20 +177,45 @@ TEST_F(BackupTool, ADamagedDatabaseInTheBackupStopsTheRestoreBeforeAnythingIsRep
     const QByteArray whole = readFile(main);
     ASSERT_GT(whole.size(), 100'000);
     writeFile(main, whole.first(100'000));
-    refused("BX_DBv01.mdb");
+    refused("BX_DBv01.mdb", "De database BX_DBv01.mdb is beschadigd");
+
+    // The definitions open with the same password, so only their tables tell them from the main database.
+    const QString sources = drive.filePath(Day + "/BX_sources.BXD");
+    writeFile(main, readFile(sources));
+    writeFile(sources, whole);
+    refused("BX_DBv01.mdb", "Dit is een andere database dan BX_DBv01.mdb: de tabel ScrGeneral ontbreekt");
 
     // A file under another password is of no more use to the program than a damaged one.
+    writeFile(sources, readFile(main));
     writeFile(main, whole);
-    const QString sources = drive.filePath(Day + "/BX_sources.BXD");
     Database(sources, context.installation.databasePassword).executeScript("PRAGMA rekey = 'een ander'");
-    refused("BX_sources.BXD");
+    refused("BX_sources.BXD", "De database BX_sources.BXD is beschadigd of het databasewachtwoord is onjuist");
+    writeFile(sources, readFile(context.path(AppFile::SourcesDb)));
+
+    // Copied by hand while the program was writing: the file is whole only with its journal.
+    {
+        Database copy(main, context.installation.databasePassword);
+        copy.executeScript("PRAGMA cache_size = 10");
+        const Transaction unfinished(copy);
+        copy.execute("UPDATE Tbl_ADRES SET Informatie = ?", QString(500'000, u'x'));
+        const QByteArray halfWritten = readFile(main);
+        const QByteArray journal = readFile(main + "-journal");
+        copy.close();
+        writeFile(main, halfWritten);
+        writeFile(main + "-journal", journal);
+    }
+    refused("BX_DBv01.mdb", "De database BX_DBv01.mdb is niet goed afgesloten: het journaal BX_DBv01.mdb-journal "
+                            "ernaast is niet afgemaakt");
+    EXPECT_TRUE(QFile::exists(main + "-journal")) << "the backup is left as it is";
 }
 
 TEST_F(BackupTool, ARestoreOntoItselfOrWhileTheProgramRunsHarmsNothing) {
     const Window window = startTool();
     backUp(window, "succesvol");
     addCard("Jan", "Dijk");
-    EXPECT_TRUE(backup::Restore(toolContext, folder.path()).restore(db.path()));
+    bool placed = false;
+    backup::Restore(toolContext, folder.path()).restore({db.path()}, [&](qsizetype) { placed = true; });
+    EXPECT_TRUE(placed);
 
     ASSERT_TRUE(start());
     window.click("CmdRestore");
@@ -232,6 +267,17 @@ TEST_F(BackupTool, ARestoreKeepsTheLaterOfTheTwoBackupDates) {
     ui.expectMessage("Wilt u afsluiten?", Answer::Yes);
     main.close();
     EXPECT_TRUE(ended);
+}
+
+TEST_F(BackupTool, OneToolAtATime) {
+    const Window window = startTool();
+    Context second(folder.path(), Today);
+    ui.expectMessage("Brelafonix Backup is al gestart met de gegevens in " + QDir::cleanPath(folder.path()) + "/");
+    EXPECT_FALSE(backup::Tool(second).start([] {}));
+    backUp(window, "Bestanden succesvol gekopieerd");
+    // The next one may start once the first has gone.
+    ui.expectMessage("u heeft vandaag al een backup aangemaakt", Answer::Yes);
+    backUp(startTool(), "succesvol");
 }
 
 TEST_F(BackupTool, TheWizardKeepsItsButtonsInViewOnASmallScreenAndTheToolRests) {

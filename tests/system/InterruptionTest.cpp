@@ -1,3 +1,4 @@
+#include "backuptool/Tool.h"
 #include "backuptool/rules/Copying.h"
 #include "bookkeeping/rules/Closings.h"
 #include "bookkeeping/rules/Staging.h"
@@ -86,6 +87,7 @@ protected:
         for (int call = 1; !HasFailure(); call += Stride) {
             SCOPED_TRACE("call " + std::to_string(call));
             const Attempt outcome = strikeAt(call);
+            nextStart();
             const QStringList now = restart();
             checkBooks();
             checkMore();
@@ -100,6 +102,8 @@ protected:
 
     /// The job has other files to write, so it can report a failure although the books are done.
     bool goesOnAfterTheBooks = false;
+    /// Runs after each stop, before the program starts again.
+    Job nextStart = [] {};
 
 private:
     /// The files stay encrypted, but open without the slow derivation of a key from the password.
@@ -121,10 +125,12 @@ private:
     /// Gives the contents after a restart. The windows take most of its time, so the whole program starts only once on
     /// the same files and rows.
     QStringList restart() {
-        const QStringList files = QDir(folder.path()).entryList();
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        // The start itself ends a restore that was stopped, whatever the rows are.
+        const bool restoring = files.contains(RestoreNoteName);
         openMainDatabase(context);
         QStringList& restarted = restarts_[files + contents()];
-        if (restarted.isEmpty()) {
+        if (restarted.isEmpty() || restoring) {
             if (!start()) throw std::runtime_error("the program does not start any more");
             restarted = contents();
         }
@@ -212,16 +218,33 @@ TEST_P(Interruption, Restore) {
     for (const AppFile each : {AppFile::MainDb, AppFile::ReportDb, AppFile::Settings})
         copyFile(context.path(each), medium.filePath(AppFileName(each)));
     context.WriteIni("Rapporten", "Aanhef", "nu");
+    context.openReportDb().executeScript("CREATE TABLE Later (x)");
     runInvoices();
     goesOnAfterTheBooks = true;
+    // Half of the stops are found by the backup tool, which starts before the program does.
+    int stops = 0;
+    nextStart = [&] {
+        if (++stops % 2 == 0) return;
+        Context toolContext(folder.path(), Today);
+        backup::Tool tool(toolContext);
+        EXPECT_TRUE(tool.start([] {}));
+        EXPECT_FALSE(QFile::exists(file(RestoreNoteName))) << "left to the program";
+    };
     strikeEverywhere(
         [&] {
             db.close();
-            backup::Restore restore(context, medium.path());
             const backup::Settings settings(context);
-            for (const QString& entry : settings.files()) restore.restore(entry);
+            backup::Restore(context, medium.path()).restore(settings.files());
         },
-        [this] { EXPECT_THAT(context.ReadIni("Rapporten", "Aanhef", ""), AnyOf("toen", "nu")); });
+        [this] {
+            // The three files are those of the backup or those from before, never some of each.
+            const bool restored = context.ReadIni("Rapporten", "Aanhef", "") == "toen";
+            EXPECT_EQ(db.scalar("SELECT count(*) FROM Tbl_FactuurKop WHERE FactuurnummerGen > 0").toInt(),
+                      restored ? 2 : 4);
+            EXPECT_NE(context.openReportDb().exists("SELECT 1 FROM sqlite_master WHERE name = 'Later'"), restored);
+            EXPECT_THAT(QDir(folder.path()).entryList({".*", RestoreNoteName}, QDir::Files | QDir::Hidden), IsEmpty())
+                << "a copy or the note left behind";
+        });
     EXPECT_THAT(balances(), ElementsAre("1100|121", "1300|121", "1800|-42", "8000|-200"));
     EXPECT_EQ(context.ReadIni("Rapporten", "Aanhef", ""), "toen");
 }

@@ -19,7 +19,8 @@ QString pathOf(const QString& entry) {
 class DatabaseLock {
 public:
     DatabaseLock(const Context& context, const QString& file) : lock_(context.gstrDataDir + LockFileName) {
-        if (!context.isDatabase(file) || takeLock(lock_) || lock_.error() != QLockFile::LockFailedError) return;
+        if (file.isEmpty() || !context.isDatabase(file)) return;
+        if (takeLock(lock_) || lock_.error() != QLockFile::LockFailedError) return;
         throw FileError("Het bestand " + QDir::toNativeSeparators(file) + " is in gebruik. Sluit eerst Brelafonix af",
                         FileError::Cause::NoAccess);
     }
@@ -32,16 +33,38 @@ QString journalOf(const QString& database) {
     return database + "-journal";
 }
 
-/// The password with which the program opens that database of its data directory; the report database has none.
-QString passwordOf(const Context& context, const QString& database) {
-    const bool encrypted = QFileInfo(database) != QFileInfo(context.path(AppFile::ReportDb));
-    return encrypted ? context.installation.databasePassword : QString();
+/// QFileInfo takes any two files that do not exist for the same.
+bool sameFile(const QString& one, const QString& other) {
+    const QFileInfo first(one), second(other);
+    return first.exists() && second.exists() ? first == second : first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+std::optional<AppFile> databaseAt(const Context& context, const QString& file) {
+    for (const AppFile database : {AppFile::MainDb, AppFile::SourcesDb, AppFile::ReportDb}) {
+        if (sameFile(file, context.path(database))) return database;
+    }
+    return std::nullopt;
+}
+
+/// A table that only this one of the three databases has, by which a file under the name of another is known.
+QString ownTable(AppFile database) {
+    switch (database) {
+        case AppFile::MainDb: return "ScrGeneral";
+        case AppFile::SourcesDb: return "ScrStamKop";
+        default: return "RptTbl_BTW";
+    }
+}
+
+/// The password with which the program opens that database; the report database has none.
+QString passwordOf(const Context& context, AppFile database) {
+    return database == AppFile::ReportDb ? QString() : context.installation.databasePassword;
 }
 
 /// After a crash a database is whole only together with its journal. Opening it makes the file whole on its own.
 void recover(const Context& context, const QString& file) {
-    if (!context.isDatabase(file) || !QFile::exists(journalOf(file))) return;
-    const Database opened(file, passwordOf(context, file));
+    const std::optional<AppFile> database = databaseAt(context, file);
+    if (!database || !QFile::exists(journalOf(file))) return;
+    const Database opened(file, passwordOf(context, *database));
 }
 
 constexpr char BasicSettings[] = "Basic settings";
@@ -120,44 +143,80 @@ void Restore::checkDatabases(const QStringList& entries) const {
     for (const QString& entry : entries) {
         const QString source = pathIn(folder_, LastComponent(entry));
         const QString target = pathOf(entry);
-        if (!QFileInfo(source).isFile() || !context_.isDatabase(target) || QFileInfo(source) == QFileInfo(target)) {
-            continue;
-        }
+        const std::optional<AppFile> database = databaseAt(context_, target);
+        if (!QFileInfo(source).isFile() || !database || sameFile(source, target)) continue;
+        const auto refuse = [&](const QString& why) {
+            throw DamagedBackup("Het bestand " + QDir::toNativeSeparators(source) +
+                                " in de backup map kan niet worden gebruikt:\n" + why +
+                                "\nEr is niets teruggezet: de huidige bestanden zijn niet veranderd.");
+        };
         try {
-            Database copy(source, passwordOf(context_, target), Database::Mode::ReadOnly);
+            Database copy(source, passwordOf(context_, *database), Database::Mode::ReadOnly);
+            // The other two open with the same password, and would pass for it.
+            const QString table = ownTable(*database);
+            if (!copy.exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", table)) {
+                refuse("Dit is een andere database dan " + AppFileName(*database) + ": de tabel " + table +
+                       " ontbreekt");
+            }
             copy.checkIntegrity();
         } catch (const DatabaseError& error) {
-            throw DamagedBackup("Het bestand " + QDir::toNativeSeparators(source) +
-                                " in de backup map kan niet worden gebruikt:\n" + describe(error) +
-                                "\nEr is niets teruggezet: de huidige bestanden zijn niet veranderd.");
+            refuse(describe(error));
         }
     }
 }
 
-bool Restore::restore(const QString& entry) {
-    const QString source = pathIn(folder_, LastComponent(entry));
-    const QString target = pathOf(entry);
-    if (!QFileInfo(source).isFile() || used_.contains(source)) return false;
-    if (target.isEmpty()) throw Error("De map van " + entry + " bestaat niet");
-    used_ << source;
-    if (QFileInfo(source) == QFileInfo(target)) return true;
-
-    const DatabaseLock lock(context_, target);
-    if (context_.isDatabase(target) && QFile::exists(journalOf(target))) {
-        // The old file's journal would ruin the restored one. It is used up first, in case the copy fails.
-        try {
-            recover(context_, target);
-        } catch (const DatabaseError&) {
-            // A database beyond repair is what a restore is for.
+void Restore::restore(const QStringList& entries, const std::function<void(qsizetype)>& placed) {
+    QList<FileSet::File> files;
+    QList<qsizetype> positions;  // of the entry of each file
+    QStringList used;
+    std::optional<qsizetype> firstDatabase;  // among the files
+    for (qsizetype position = 0; position < entries.size(); ++position) {
+        const QString source = pathIn(folder_, LastComponent(entries[position]));
+        if (!QFileInfo(source).isFile() || used.contains(source)) continue;
+        used << source;
+        const QString target = pathOf(entries[position]);
+        if (target.isEmpty()) throw RestoreError("De map van " + entries[position] + " bestaat niet", position, true);
+        if (sameFile(source, target)) {
+            if (placed) placed(position);
+            continue;
         }
-        if (QFile::exists(journalOf(target)) && !QFile::remove(journalOf(target))) {
-            throw Error("Het bestand " + journalOf(target) + " kan niet worden verwijderd");
-        }
+        // The old file's journal would ruin the restored one.
+        const bool database = databaseAt(context_, target).has_value();
+        if (database && !firstDatabase) firstDatabase = files.size();
+        files.append({source, target, database ? QStringList{journalOf(target)} : QStringList()});
+        positions << position;
     }
-    const std::optional<QString> lastBackup = lastBackupIn(context_, target);
-    copyFile(source, target);
-    if (lastBackup) keepLaterBackupDate(target, *lastBackup);
-    return true;
+    if (files.isEmpty()) return;
+
+    qsizetype at = firstDatabase.value_or(0);
+    const auto failed = [&](const Error& error, bool nothingRestored) {
+        return RestoreError(describe(error), positions.value(at), nothingRestored);
+    };
+    try {
+        const DatabaseLock lock(context_, firstDatabase ? files[*firstDatabase].target : QString());
+        // What a stopped restore left is ended first: it holds the note.
+        finishReplacing(context_.gstrDataDir + RestoreNoteName);
+        FileSet set(context_.gstrDataDir + RestoreNoteName, files);
+        try {
+            for (at = 0; at < files.size(); ++at) {
+                set.copy(at);
+                if (const auto before = lastBackupIn(context_, files[at].target)) {
+                    keepLaterBackupDate(FileSet::copyFor(files[at].target), *before);
+                }
+            }
+            at = 0;
+            set.place([&](qsizetype index) {
+                at = index + 1;
+                if (placed) placed(positions[index]);
+            });
+        } catch (const Error& error) {
+            throw failed(error, !set.placing());
+        }
+    } catch (const RestoreError&) {
+        throw;
+    } catch (const Error& error) {
+        throw failed(error, true);
+    }
 }
 
 int errorNumber(const FileError& error) {

@@ -34,24 +34,39 @@ public:
     using Error::Error;
 };
 
+/// A restore that failed at the entry at that position of the list it was given.
+class RestoreError : public Error {
+public:
+    RestoreError(const QString& description, qsizetype entry, bool nothingRestored)
+        : Error(description), entry_(entry), nothingRestored_(nothingRestored) {}
+    qsizetype entry() const { return entry_; }
+    /// Every file is as it was. Otherwise the renames have begun, and the next start of either program ends them.
+    bool nothingRestored() const { return nothingRestored_; }
+
+private:
+    qsizetype entry_;
+    bool nothingRestored_;
+};
+
 /// Puts files of a backup folder back where the list says they belong. This tool's own settings file keeps the later
 /// of its two dates of the last backup.
 class Restore {
 public:
     Restore(const Context& context, QString folder) : context_(context), folder_(std::move(folder)) {}
 
-    /// Opens each database of the folder that would replace one of these entries as the program opens it, and has
-    /// it check itself. Throws DamagedBackup for the first that fails, before anything has been replaced.
+    /// Opens each database of the folder that would replace one of these entries as the program opens it, makes sure
+    /// that it is the database it would replace, and has it check itself. Throws DamagedBackup for the first that
+    /// fails, before anything has been replaced.
     void checkDatabases(const QStringList& entries) const;
-    /// False when the folder has no file of that name, or when that file has just gone to another entry.
-    bool restore(const QString& entry);
+    /// Puts back the files for these entries as one set: all are copied beside their targets first, and then renamed
+    /// into place. Calls `placed` with the position of each entry whose file is back. An entry is left out when the
+    /// folder has no file of its name, or when that file has gone to an earlier entry. Throws RestoreError.
+    void restore(const QStringList& entries, const std::function<void(qsizetype entry)>& placed = {});
 
 private:
     const Context& context_;
     QString folder_;
-    QStringList used_;
 };
-
 /// The number by which support knows the kind of failure.
 int errorNumber(const FileError& error);
 

@@ -89,7 +89,12 @@ QString RestoreWizard::restoreSelected() {
     std::optional<BusyCursor> busy(std::in_place);
     Restore restore(context_, drive_->selectedFolder());
     QStringList selected;
-    for (const QListWidgetItem* entry : files_->selectedItems()) selected << entry->text();
+    QList<QListWidgetItem*> items;
+    for (int position = 0; position < files_->count(); ++position) {
+        if (!files_->item(position)->isSelected()) continue;
+        items << files_->item(position);
+        selected << files_->item(position)->text();
+    }
     try {
         restore.checkDatabases(selected);
     } catch (const DamagedBackup& damaged) {
@@ -98,18 +103,18 @@ QString RestoreWizard::restoreSelected() {
         warn(this, outcome, "Terugzetten Backup");
         return outcome;
     }
-    for (int position = 0; position < files_->count(); ++position) {
-        QListWidgetItem* entry = files_->item(position);
-        try {
-            if (entry->isSelected() && restore.restore(entry->text())) entry->setSelected(false);
-        } catch (const Error& error) {
-            return "Het terugzetten van de bestanden is niet (volledig) gelukt omdat er een fout is ontstaan met de "
-                   "volgende omschrijving:\n" +
-                   describe(error) +
-                   QString(
-                       "\nDeze is opgetreden in stap 5 en in substap %1. Geef dit eventueel door aan de leverancier")
-                       .arg(position);
-        }
+    try {
+        restore.restore(selected, [&](qsizetype entry) { items[entry]->setSelected(false); });
+    } catch (const RestoreError& error) {
+        return "Het terugzetten van de bestanden is niet (volledig) gelukt omdat er een fout is ontstaan met de "
+               "volgende omschrijving:\n" +
+               describe(error) +
+               QString("\nDeze is opgetreden in stap 5 en in substap %1. Geef dit eventueel door aan de leverancier")
+                   .arg(files_->row(items[error.entry()])) +
+               (error.nothingRestored()
+                    ? "\nEr is niets teruggezet: de huidige bestanden zijn niet veranderd."
+                    : "\nDe andere bestanden worden teruggezet bij de volgende start van Brelafonix of van dit "
+                      "programma.");
     }
     QString outcome = "Het terugzetten van de bestanden is gereed. \n";
     if (!files_->selectedItems().isEmpty()) {

@@ -37,6 +37,18 @@ bool takeLock(QLockFile& lock) {
     return !lock.getLockInfo(&process, nullptr, nullptr) && lock.removeStaleLockFile() && lock.tryLock();
 }
 
+bool finishInterruptedRestore(const QString& dataDir, const char* otherProgramsLock) {
+    const QString note = dataDir + RestoreNoteName;
+    if (!QFileInfo::exists(note)) return false;
+    QLockFile other(dataDir + otherProgramsLock);
+    if (!takeLock(other)) return false;
+    try {
+        return finishReplacing(note);
+    } catch (const Error& error) {
+        throw Error("Het terugzetten van een backup is onderbroken en kan niet worden afgemaakt:\n" + describe(error));
+    }
+}
+
 QString AppFileName(AppFile file) {
     constexpr std::array Names{"BX_DBv01.mdb", "RptDB97.mdb", "screens.ini", "BXbackuptool.ini",
                                "Factuur.ini",  "BX.ini",      "Update.ini",  "BX_sources.BXD"};

@@ -17,8 +17,20 @@ inline constexpr std::array AllAppFiles{AppFile::MainDb,  AppFile::ReportDb, App
 /// Held in the data directory for as long as BX runs.
 inline constexpr char LockFileName[] = "BX.lock";
 
+/// Held in the data directory for as long as the backup tool runs.
+inline constexpr char ToolLockFileName[] = "BXbackupTool.lock";
+
 /// Takes the lock unless a running process holds it; the lock's error() tells why not.
 bool takeLock(QLockFile& lock);
+
+/// Where a restore lists the files that it puts back, until all are in place (see FileSet).
+inline constexpr char RestoreNoteName[] = "BXrestore.pending";
+
+/// Completes a restore that was stopped once its copies were whole, or removes its copies; true when there was one.
+/// Each program calls this once it holds its own lock, before it opens a file that a restore puts back. It waits while
+/// the other program, whose lock is named, runs: the backup tool may be in the middle of that restore, and BX may have
+/// the databases open.
+bool finishInterruptedRestore(const QString& dataDir, const char* otherProgramsLock);
 
 QString AppFileName(AppFile file);
 
