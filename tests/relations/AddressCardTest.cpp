@@ -40,6 +40,16 @@ TEST_F(Card, InitialsTypedFromAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacte
     EXPECT_EQ(card.text("HideFields_0"), "P. 😀.");
     card.click("cmdEdit");
     EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE VOORNAAM = 'Piet 😀'"), QStringList{"P. 😀."});
+
+    card.click("cmdEdit");
+    card.type("HideFields_0", "");
+    card.type(FirstName, "a b c 😀 😀 😀 😀 😀 😀 z");
+    card.press(Qt::Key_Tab);
+    card.type(Surname, "Blij");
+    card.click("cmdEdit");
+    // Of the 30 QChars of initiaal, "a. b. c. " and five "😀. " take 29: the sixth smiley does not fit whole.
+    EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE ACHTERNAAM = 'Blij'"),
+              QStringList{"a. b. c. 😀. 😀. 😀. 😀. 😀. "});
 }
 
 TEST_F(Card, PagesByNameWithinTheFilter) {

@@ -268,6 +268,14 @@ TEST_F(Import, InitialsOfAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
     EXPECT_EQ(stored(5, "VOORNAAM, initiaal"), "😀 Dora|😀. D.");
 }
 
+TEST_F(Import, InitialsThatDoNotFitEndBeforeAWholeCharacter) {
+    const Window window = openImport();
+    paste(window, form("|Mevr.|a b c 😀 😀 😀 😀 😀 😀 z|Doe"));
+    window.click(Action);
+    // Of the 30 QChars of initiaal, "a. b. c. " and five "😀. " take 29: the sixth smiley does not fit whole.
+    EXPECT_EQ(stored(5, "initiaal"), "a. b. c. 😀. 😀. 😀. 😀. 😀. ");
+}
+
 TEST_F(Import, AValueLongerThanItsFieldIsCutBeforeAWholeCharacter) {
     // VOORNAAM holds 100 characters: the last that fits is the first half of the smiley.
     const QString firstName = QString(99, u'a') + "😀 Dora";

@@ -14,7 +14,8 @@ struct ContactNumber {
 RowSet readNumbers(Database& db, RelationNr relation);
 QStringList numberKinds(Database& db);
 
-// These two return false, and change nothing, when the card has that number already.
+// These two return false, and change nothing, when the card has that number already. A number longer than its column
+// is cut to fit.
 [[nodiscard]] bool addNumber(Database& db, RelationNr relation, const ContactNumber& number);
 [[nodiscard]] bool changeNumber(Database& db, RelationNr relation, const QString& stored, const ContactNumber& number);
 void deleteNumber(Database& db, RelationNr relation, const QString& number);

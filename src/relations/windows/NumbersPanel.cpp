@@ -1,7 +1,5 @@
 #include "relations/windows/NumbersPanel.h"
 
-#include "platform/Text.h"
-
 #include <QGuiApplication>
 
 namespace bx {
@@ -82,8 +80,7 @@ bool NumbersPanel::settleTypedNumber() {
 }
 
 bool NumbersPanel::add(const ContactNumber& number) {
-    return number.number.isEmpty() ||
-           finishWrite(addNumber(db_, relation_, {leftWhole(number.number, TxtTel->maxLength()), number.kind}));
+    return number.number.isEmpty() || finishWrite(addNumber(db_, relation_, number));
 }
 
 bool NumbersPanel::finishWrite(bool stored) {
