@@ -24,6 +24,9 @@ QString withoutLastCharacter(const QString& text);
 /// never inside a pair of QChars, between a letter and its accents or within an emoji sequence. Every cut to a length
 /// is made here.
 QString leftWhole(const QString& text, qsizetype length);
+/// Whether the text shows nothing: it holds only blanks, line breaks and characters without a shape of their own, such
+/// as a zero-width space. A field that must be filled is not filled by such a text.
+bool isBlank(QStringView text);
 
 QString withCrLf(QString text);
 QString withLf(QString text);

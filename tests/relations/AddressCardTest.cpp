@@ -52,6 +52,23 @@ TEST_F(Card, InitialsTypedFromAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacte
               QStringList{"a. b. c. 😀. 😀. 😀. 😀. 😀. "});
 }
 
+TEST_F(Card, ASurnameOfBlanksOrOfCharactersThatShowNothingIsNone) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    for (const QString surname : {"   ", "\u200B", "\u00A0\u3164\u2060"}) {
+        // Keys do not type a character that has no shape, but it is pasted.
+        card.type(Surname, "");
+        QGuiApplication::clipboard()->setText(surname);
+        card.press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(card.text(Surname), surname);
+        ui.expectMessage("Het veld ACHTERNAAM is niet gevuld");
+        card.click("cmdEdit");
+        EXPECT_EQ(card.text("cmdEdit"), "O&K");
+    }
+    EXPECT_EQ(rows("SELECT ACHTERNAAM FROM Tbl_ADRES ORDER BY adresnummer"),
+              QStringList({"Zwart", "Aalders", "Élias", "Oud"}));
+}
+
 TEST_F(Card, PagesByNameWithinTheFilter) {
     const Window card = openCard();
     EXPECT_EQ(card.focused(), FirstName);

@@ -44,6 +44,7 @@ TEST_F(Import, ThePositionOfALinePicksItsField) {
              {"2;4", "\r\nAchternaam: Jan\n\n\rx: Smit: de oude\ny: te veel", "1=Jan 3=Smit"},
              {"2;4;9", "  \nx:Smit\ny: Zeist", "8=Zeist"},
              {"2;2;0;4", "a: Jan\nb: Piet\nc: niets\nd:    ", "1=Piet"},
+             {"1;2;4", "a: \u200B\u00A0\nb: Jan\nd: \u2060", "1=Jan"},
              {"14;14", "Klacht: rug\nVia: huisarts", "13=Klacht: rug\r\nVia: huisarts\r\n"},
              {"18", "d: 01/02/1980", "14=01 15=02 16=1980"},
              {"18", "d: 1-2-1980", "14=1-2-1980"},

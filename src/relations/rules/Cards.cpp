@@ -34,7 +34,7 @@ RelationNr saveCard(Database& db, const Row& card, const Row& stored) {
 }
 
 CardCheck checkCard(const Row& card) {
-    const auto isEmpty = [&](const char* column) { return card[column].toString().isEmpty(); };
+    const auto isEmpty = [&](const char* column) { return isBlank(card[column].toString()); };
     const auto missing = [&](std::initializer_list<const char*> columns, const QString& consequence) {
         QString lines;
         for (const char* column : columns) {

@@ -13,7 +13,7 @@ Row copyOfCard(Context& context, const Row& source);
 /// Adds the card, or stores what differs from `stored`. Returns its number.
 RelationNr saveCard(Database& db, const Row& card, const Row& stored);
 
-/// What is wrong with a card, a line for each field.
+/// What is wrong with a card, a line for each field. A field of blanks or of characters that show nothing is empty.
 struct CardCheck {
     QString errors;
     QString warnings;
