@@ -43,6 +43,16 @@ bool addNumber(Database& db, RelationNr relation, const ContactNumber& number) {
     });
 }
 
+QStringList addNumbers(Database& db, RelationNr relation, const std::vector<ContactNumber>& numbers) {
+    Transaction transaction(db);
+    QStringList doubles;
+    for (const ContactNumber& number : numbers) {
+        if (!number.number.isEmpty() && !addNumber(db, relation, number)) doubles << number.number;
+    }
+    transaction.commit();
+    return doubles;
+}
+
 bool changeNumber(Database& db, RelationNr relation, const QString& stored, const ContactNumber& number) {
     return unlessDuplicate([&] {
         db.update("Tbl_AdressenTel",

@@ -18,6 +18,9 @@ QStringList numberKinds(Database& db);
 // is cut to fit.
 [[nodiscard]] bool addNumber(Database& db, RelationNr relation, const ContactNumber& number);
 [[nodiscard]] bool changeNumber(Database& db, RelationNr relation, const QString& stored, const ContactNumber& number);
+/// All of them or, when one fails, none. Empty numbers are skipped; gives those that the card has already, which are
+/// left out.
+QStringList addNumbers(Database& db, RelationNr relation, const std::vector<ContactNumber>& numbers);
 void deleteNumber(Database& db, RelationNr relation, const QString& number);
 /// Afterwards `target` has exactly the numbers of `source`.
 void replaceNumbers(Database& db, RelationNr source, RelationNr target);

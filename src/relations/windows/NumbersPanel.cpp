@@ -83,14 +83,18 @@ bool NumbersPanel::add(const ContactNumber& number) {
     return number.number.isEmpty() || finishWrite(addNumber(db_, relation_, number));
 }
 
+void NumbersPanel::tellDouble() {
+    warn(this,
+         "U probeert een reeds bestaand nummer in te voeren \n\n"
+         "Communicatienummers kunnen niet dubbel voorkomen bij één relatie",
+         "Fout bij invoer");
+}
+
 bool NumbersPanel::finishWrite(bool stored) {
     if (stored) {
         sLoadNumbers();
     } else {
-        warn(this,
-             "U probeert een reeds bestaand nummer in te voeren \n\n"
-             "Communicatienummers kunnen niet dubbel voorkomen bij één relatie",
-             "Fout bij invoer");
+        tellDouble();
     }
     return stored;
 }
