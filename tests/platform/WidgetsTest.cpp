@@ -161,6 +161,12 @@ TEST_F(Widgets, ABoxAtItsLengthLimitTakesOnlyWholeCharactersAsTheReaderSeesThem)
     EXPECT_EQ(box->text(), "abcdefgh") << "a text from code is cut in the same way";
     window.type("TxtNaam", "abcdefg😀");
     EXPECT_EQ(box->text(), "abcdefg😀");
+
+    int edits = 0;
+    QObject::connect(box, &QLineEdit::textEdited, [&] { ++edits; });
+    window.type("j");
+    EXPECT_EQ(box->text(), "abcdefg😀");
+    EXPECT_EQ(edits, 0) << "a key that does not fit changes nothing, as in a full box";
 }
 
 TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {

@@ -41,7 +41,7 @@ bool takesKeyboardInPassing(const QWidget* widget) {
 /// fit, as a reader sees them.
 class WholeCharacters : public QValidator {
 public:
-    WholeCharacters(QLineEdit* box, int limit) : QValidator(box), limit_(limit) {
+    WholeCharacters(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { former_ = text; });
     }
 
@@ -55,12 +55,17 @@ public:
         while (before < mostBefore && input[before] == former_[before]) ++before;
         QString kept = leftWhole(input.first(cursor), std::max(limit_ - after, before));
         if (kept.size() < before) kept = input.first(before);
+        const QString result = kept + input.sliced(input.size() - after);
+        // Where the user has typed or pasted (a text from code leaves nothing to undo) and none of it fits, nothing
+        // happens, as in a full box.
+        if (result == former_ && box_->isUndoAvailable()) return Invalid;
         cursor = static_cast<int>(kept.size());
-        input = kept + input.sliced(input.size() - after);
+        input = result;
         return Acceptable;
     }
 
 private:
+    QLineEdit* box_;
     qsizetype limit_;
     QString former_;
 };
