@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace bx {
 namespace {
@@ -164,6 +165,26 @@ QString leftWhole(const QString& text, qsizetype length) {
     characters.setPosition(std::max<qsizetype>(length, 0));
     const qsizetype end = characters.isAtBoundary() ? characters.position() : characters.toPreviousBoundary();
     return text.first(std::max<qsizetype>(end, 0));
+}
+
+bool isBlank(QStringView text) {
+    const auto showsNothing = [](char32_t c) {
+        switch (QChar::category(c)) {
+            case QChar::Separator_Space:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph:
+            case QChar::Other_Control:
+            case QChar::Other_Format: return true;
+            default: break;
+        }
+        // The others that are ignored where they have no shape: the combining grapheme joiner, the Hangul fillers, the
+        // Khmer inherent vowels, the variation selectors and the tags; and the blank braille pattern.
+        constexpr std::pair<char32_t, char32_t> Shapeless[] = {{0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+                                                               {0x180B, 0x180F}, {0x2800, 0x2800}, {0x3164, 0x3164},
+                                                               {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0000, 0xE0FFF}};
+        return std::ranges::any_of(Shapeless, [c](const auto& range) { return c >= range.first && c <= range.second; });
+    };
+    return std::ranges::all_of(text.toUcs4(), showsNothing);
 }
 
 QString withLf(QString text) {

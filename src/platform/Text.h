@@ -20,8 +20,13 @@ bool sameText(QStringView a, QStringView b);
 QString firstCharacter(const QString& text);
 /// The text without its last character, in the same sense.
 QString withoutLastCharacter(const QString& text);
-/// The longest start of the text of at most `length` QChars that cuts no character in two.
+/// The longest start of the text of at most `length` QChars that ends before a whole character as a reader sees it:
+/// never inside a pair of QChars, between a letter and its accents or within an emoji sequence. Every cut to a length
+/// is made here.
 QString leftWhole(const QString& text, qsizetype length);
+/// Whether the text shows nothing: it holds only blanks, line breaks and characters without a shape of their own, such
+/// as a zero-width space. A field that must be filled is not filled by such a text.
+bool isBlank(QStringView text);
 
 QString withCrLf(QString text);
 QString withLf(QString text);

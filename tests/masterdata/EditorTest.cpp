@@ -2,6 +2,8 @@
 #include "support/Practice.h"
 #include "support/Steps.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -30,6 +32,11 @@ protected:
                 editor.pick(control, text);
             } else if (control.startsWith("Chk")) {
                 editor.setChecked(control, text == "1");
+            } else if (!text.isEmpty() && !QChar::isPrint(text.toUcs4().front())) {
+                // which no key types
+                editor.type(control, "");
+                QGuiApplication::clipboard()->setText(text);
+                editor.press(Qt::Key_V, Qt::ControlModifier);
             } else {
                 editor.type(control, text);
             }
@@ -147,6 +154,7 @@ TEST_F(MasterData, RefusedInputStaysAndNothingIsStored) {
         {"Productgroepen", "Artikelen", "Num_1", "7001", "voor de inkoop"},
         {"Communicatiesoorten", "Mobiel", "Txt_0", "e-mail", "in het sleutelveld Soort (het grijze veld)"},
         {"Communicatiesoorten", "Mobiel", "Txt_0", "", "een veld is leeggelaten"},
+        {"Communicatiesoorten", "Mobiel", "Txt_0", "\u200B", "een veld is leeggelaten"},
         {"Communicatiesoorten", "Mobiel", "Num_0", "1,5", "geheel getal"},
         // These untick the current box, which is ticked again.
         {"BTW codes", "hoog", "Chk_1", "0", "standaardwaarde niet op niet-courant"},

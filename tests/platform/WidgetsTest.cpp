@@ -131,6 +131,44 @@ TEST_F(Widgets, ABoxAtItsLengthLimitTakesNoHalfCharacter) {
     EXPECT_EQ(initials->text(), "PQ😀");
 }
 
+TEST_F(Widgets, ABoxAtItsLengthLimitTakesOnlyWholeCharactersAsTheReaderSeesThem) {
+    const QString accented = "e\u0301";
+    const QString family = "👨\u200D👩\u200D👧";  // eight QChars
+    const struct {
+        QString former;
+        bool atStart;
+        QString pasted;
+        QString result;
+    } cases[] = {
+        {"abcdefgh", false, accented, "abcdefgh"},
+        {"abcdefg", false, accented, "abcdefg" + accented},
+        {"abc", false, family, "abc"},
+        {"", false, "xy" + family, "xy"},
+        {"", false, family + "😀", family},
+        {"ab", true, "😀😀😀😀", "😀😀😀ab"},
+        {"ab", true, accented.repeated(4), accented.repeated(3) + "ab"},
+    };
+    QLineEdit* box = textBox("TxtNaam", 9);
+    dialog.layout()->addWidget(box);
+    for (const auto& [former, atStart, pasted, result] : cases) {
+        window.type("TxtNaam", former);
+        if (atStart) window.press(Qt::Key_Home);
+        QApplication::clipboard()->setText(pasted);
+        window.press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), result) << former.toStdString() << " + " << pasted.toStdString();
+    }
+    box->setText("abcdefgh" + accented);
+    EXPECT_EQ(box->text(), "abcdefgh") << "a text from code is cut in the same way";
+    window.type("TxtNaam", "abcdefg😀");
+    EXPECT_EQ(box->text(), "abcdefg😀");
+
+    int edits = 0;
+    QObject::connect(box, &QLineEdit::textEdited, [&] { ++edits; });
+    window.type("j");
+    EXPECT_EQ(box->text(), "abcdefg😀");
+    EXPECT_EQ(edits, 0) << "a key that does not fit changes nothing, as in a full box";
+}
+
 TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
     RowSet branches({"code"});
     branches.append({"Noord"});

@@ -40,6 +40,33 @@ TEST_F(Card, InitialsTypedFromAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacte
     EXPECT_EQ(card.text("HideFields_0"), "P. 😀.");
     card.click("cmdEdit");
     EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE VOORNAAM = 'Piet 😀'"), QStringList{"P. 😀."});
+
+    card.click("cmdEdit");
+    card.type("HideFields_0", "");
+    card.type(FirstName, "a b c 😀 😀 😀 😀 😀 😀 z");
+    card.press(Qt::Key_Tab);
+    card.type(Surname, "Blij");
+    card.click("cmdEdit");
+    // Of the 30 QChars of initiaal, "a. b. c. " and five "😀. " take 29: the sixth smiley does not fit whole.
+    EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE ACHTERNAAM = 'Blij'"),
+              QStringList{"a. b. c. 😀. 😀. 😀. 😀. 😀. "});
+}
+
+TEST_F(Card, ASurnameOfBlanksOrOfCharactersThatShowNothingIsNone) {
+    const Window card = openCard();
+    card.click("cmdEdit");
+    for (const QString surname : {"   ", "\u200B", "\u00A0\u3164\u2060"}) {
+        // Keys do not type a character that has no shape, but it is pasted.
+        card.type(Surname, "");
+        QGuiApplication::clipboard()->setText(surname);
+        card.press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(card.text(Surname), surname);
+        ui.expectMessage("Het veld ACHTERNAAM is niet gevuld");
+        card.click("cmdEdit");
+        EXPECT_EQ(card.text("cmdEdit"), "O&K");
+    }
+    EXPECT_EQ(rows("SELECT ACHTERNAAM FROM Tbl_ADRES ORDER BY adresnummer"),
+              QStringList({"Zwart", "Aalders", "Élias", "Oud"}));
 }
 
 TEST_F(Card, PagesByNameWithinTheFilter) {

@@ -1,6 +1,7 @@
 #include "relations/CardFixture.h"
 #include "relations/rules/ImportDoubles.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStringEncoder>
@@ -44,6 +45,7 @@ TEST_F(Import, ThePositionOfALinePicksItsField) {
              {"2;4", "\r\nAchternaam: Jan\n\n\rx: Smit: de oude\ny: te veel", "1=Jan 3=Smit"},
              {"2;4;9", "  \nx:Smit\ny: Zeist", "8=Zeist"},
              {"2;2;0;4", "a: Jan\nb: Piet\nc: niets\nd:    ", "1=Piet"},
+             {"1;2;4", "a: \u200B\u00A0\nb: Jan\nd: \u2060", "1=Jan"},
              {"14;14", "Klacht: rug\nVia: huisarts", "13=Klacht: rug\r\nVia: huisarts\r\n"},
              {"18", "d: 01/02/1980", "14=01 15=02 16=1980"},
              {"18", "d: 1-2-1980", "14=1-2-1980"},
@@ -273,6 +275,21 @@ TEST_F(Import, NoCardIsMadeWithoutWhatItsOkDemandsUntilTheImportHasIt) {
     EXPECT_EQ(count("Tbl_ADRES"), 4);
     EXPECT_THAT(numbers(), IsEmpty());
 
+    // The keyboard is back in the import, where the name is missing; blanks, or a character that shows nothing, are
+    // no name either.
+    EXPECT_EQ(QApplication::activeWindow(), window.widget());
+    typeOnKeyboard("   ");
+    EXPECT_EQ(window.text("TxtInlees_3"), "   ");
+    ui.expectMessage("Het veld ACHTERNAAM is niet gevuld");
+    window.click(Action);
+    window.type("TxtInlees_3", "");
+    QGuiApplication::clipboard()->setText("\u200B");
+    window.press(Qt::Key_V, Qt::ControlModifier);
+    ui.expectMessage("Het veld ACHTERNAAM is niet gevuld");
+    window.click(Action);
+    EXPECT_EQ(window.focused(), "TxtInlees_3");
+    EXPECT_EQ(count("Tbl_ADRES"), 4);
+
     window.type("TxtInlees_3", "Doe");
     ui.expectMessage("Wilt u deze velden invullen", Answer::No);
     window.click(Action);
@@ -286,6 +303,14 @@ TEST_F(Import, InitialsOfAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacter) {
     paste(window, form("|Mevr.|😀 Dora|Doe"));
     window.click(Action);
     EXPECT_EQ(stored(5, "VOORNAAM, initiaal"), "😀 Dora|😀. D.");
+}
+
+TEST_F(Import, InitialsThatDoNotFitEndBeforeAWholeCharacter) {
+    const Window window = openImport();
+    paste(window, form("|Mevr.|a b c 😀 😀 😀 😀 😀 😀 z|Doe"));
+    window.click(Action);
+    // Of the 30 QChars of initiaal, "a. b. c. " and five "😀. " take 29: the sixth smiley does not fit whole.
+    EXPECT_EQ(stored(5, "initiaal"), "a. b. c. 😀. 😀. 😀. 😀. 😀. ");
 }
 
 TEST_F(Import, AValueLongerThanItsFieldIsCutBeforeAWholeCharacter) {
@@ -320,6 +345,48 @@ TEST_F(Import, NothingIsImportedWhileTheCardRefusesOrTheSaveFails) {
     window.click(Action);
     EXPECT_EQ(count("Tbl_ADRES"), 5);
     EXPECT_THAT(numbers(), ElementsAre("5|j@example.nl|E-mail"));
+}
+
+TEST_F(Import, ACardIsStoredWithAllItsNumbersOrNotAtAll) {
+    Window window = openImport();
+    const Window card = ui.window("frmAdres");
+    const RelationNr shown = context.gintAdresnummer;
+    paste(window, form("|Dhr.|Jan|Bos|Laan 9|j@example.nl|030-2"));
+    failOn("INSERT ON Tbl_AdressenTel", "NEW.communicatienummer = '030-2'");
+    ui.expectMessage("Er is geen kaart aangemaakt");
+    window.click(Action);
+    EXPECT_EQ(count("Tbl_ADRES"), 4);
+    EXPECT_THAT(numbers(), IsEmpty());
+    EXPECT_TRUE(window.isOpen());
+    EXPECT_EQ(QApplication::activeWindow(), window.widget());
+    EXPECT_EQ(card.text("cmdEdit"), "&Edit");
+    EXPECT_EQ(context.gintAdresnummer, shown);
+
+    stopFailing();
+    window.click(Action);  // with no question about a double: there is none
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(stored(5, "VOORNAAM, ACHTERNAAM"), "Jan|Bos");
+    EXPECT_THAT(numbers(), ElementsAre("5|030-2|Telefoon", "5|j@example.nl|E-mail"));
+
+    card.click("CmdImport");
+    window = ui.window("FrmReadText");
+    paste(window, form("|Dhr.|Otto|Oud|Laan 9|o@example.nl|030-9"));
+    window.doubleClickRow("ListView2", 0);
+    failOn("INSERT ON Tbl_AdressenTel", "NEW.communicatienummer = '030-9'");
+    ui.expectMessage(Overwrite, Answer::Yes);
+    ui.expectMessage("Er is niets naar de kaart gekopieerd");
+    window.click(Action);
+    EXPECT_EQ(stored(old, "ADRES, opnemen"), "Dorpsstraat 1|0");
+    EXPECT_THAT(numbers(), ElementsAre("5|030-2|Telefoon", "5|j@example.nl|E-mail"));
+    EXPECT_EQ(window.text(Action), "Kopieer naar kaart");
+    EXPECT_EQ(card.text("cmdEdit"), "&Edit");
+
+    stopFailing();
+    ui.expectMessage(Overwrite, Answer::Yes);
+    window.click(Action);
+    EXPECT_EQ(stored(old, "ADRES, opnemen"), "Laan 9|1");
+    EXPECT_THAT(numbers(),
+                ElementsAre("4|030-9|Telefoon", "4|o@example.nl|E-mail", "5|030-2|Telefoon", "5|j@example.nl|E-mail"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bookkeeping/rules/VatReturn.h"
 #include "bookkeeping/rules/YearClosing.h"
 #include "invoicing/rules/Runs.h"
+#include "relations/rules/Cards.h"
 #include "shell/rules/Compaction.h"
 #include "shell/rules/Startup.h"
 #include "support/Invoicing.h"
@@ -247,6 +248,19 @@ TEST_P(Interruption, Restore) {
         });
     EXPECT_THAT(balances(), ElementsAre("1100|121", "1300|121", "1800|-42", "8000|-200"));
     EXPECT_EQ(context.ReadIni("Rapporten", "Aanhef", ""), "toen");
+}
+
+TEST_P(Interruption, ImportedCard) {
+    // As the import's Maak nieuwe kaart stores it.
+    strikeEverywhere([this] {
+        Row card = newCard(context);
+        card.set("VOORNAAM", "Jan");
+        card.set("ACHTERNAAM", "Bos");
+        std::ignore = saveCard(db, card, card, {{"j@example.nl", "E-mail"}, {"030-2", "Telefoon"}, {"06-1", "Mobiel"}});
+    });
+    EXPECT_THAT(rows("SELECT ACHTERNAAM, communicatienummer FROM Tbl_ADRES JOIN Tbl_AdressenTel USING (adresnummer) "
+                     "ORDER BY Tbl_AdressenTel.rowid"),
+                ElementsAre("Bos|j@example.nl", "Bos|030-2", "Bos|06-1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(NothingLost, Interruption,

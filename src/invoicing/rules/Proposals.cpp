@@ -51,7 +51,7 @@ bool hasIncompleteBillingCard(Database& db, const InvoiceDraft& invoice) {
     if (invoice["Relatie"] == invoice["RelatieLev"]) return false;
     const Row card = existingCard(db, invoice["Relatie"].toInt());
     return std::ranges::any_of(std::array{"ADRES", "POSTCODE", "PLAATS"},
-                               [&](const char* column) { return card[column].toString().trimmed().isEmpty(); });
+                               [&](const char* column) { return isBlank(card[column].toString()); });
 }
 
 QString fOpmerking(const Context& context, const QString& client, const Row& card) {

@@ -14,7 +14,7 @@ void requireValues(const Screen& screen, const Row& row) {
     for (const ScreenField& field : screen.fields) {
         const Value& value = row[field.column];
         const bool isNumber = field.kind == FieldKind::Number;
-        if ((isNumber || field.column == screen.keyColumn()) && value.toString().trimmed().isEmpty()) {
+        if ((isNumber || field.column == screen.keyColumn()) && isBlank(value.toString())) {
             throw InputError(
                 "De ingevoerde gegevens kunnen nog niet opgeslagen worden omdat een veld is leeggelaten terwijl "
                 "dit wel gevuld moet zijn. het veld in kwestie wordt in onderstaande foutmelding aangegeven: "

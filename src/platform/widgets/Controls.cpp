@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Launch.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -33,22 +35,39 @@ bool takesKeyboardInPassing(const QWidget* widget) {
            qobject_cast<const QMenu*>(widget);
 }
 
-/// Refuses an edit that leaves half a character, as a box at its length limit does when it cuts what is typed or
-/// pasted between the two halves of one outside the basic plane: the half would be stored as "?".
+/// Keeps a box within its length limit, which the box itself would apply by cutting what is typed, pasted or filled in
+/// from code anywhere, also between the two halves of a character outside the basic plane (stored as "?"), between a
+/// letter and its accent, or in the middle of an emoji sequence. Of what comes in, it keeps the whole characters that
+/// fit, as a reader sees them.
 class WholeCharacters : public QValidator {
 public:
-    using QValidator::QValidator;
+    WholeCharacters(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { former_ = text; });
+    }
 
-    State validate(QString& input, int&) const override {
-        for (qsizetype at = 0; at < input.size(); ++at) {
-            if (input[at].isHighSurrogate() && at + 1 < input.size() && input[at + 1].isLowSurrogate()) {
-                ++at;
-            } else if (input[at].isSurrogate()) {
-                return Invalid;
-            }
-        }
+    State validate(QString& input, int& cursor) const override {
+        if (input.size() <= limit_) return Acceptable;
+        // What came in ends at the cursor, and the rest of the former text follows it; a text from code leaves the
+        // cursor at its end. What stood before it stays as it was.
+        const qsizetype after = input.size() - cursor;
+        const qsizetype mostBefore = std::min<qsizetype>(cursor, former_.size() - after);
+        qsizetype before = 0;
+        while (before < mostBefore && input[before] == former_[before]) ++before;
+        QString kept = leftWhole(input.first(cursor), std::max(limit_ - after, before));
+        if (kept.size() < before) kept = input.first(before);
+        const QString result = kept + input.sliced(input.size() - after);
+        // Where the user has typed or pasted (a text from code leaves nothing to undo) and none of it fits, nothing
+        // happens, as in a full box.
+        if (result == former_ && box_->isUndoAvailable()) return Invalid;
+        cursor = static_cast<int>(kept.size());
+        input = result;
         return Acceptable;
     }
+
+private:
+    QLineEdit* box_;
+    qsizetype limit_;
+    QString former_;
 };
 
 /// Selects a box's text when the keyboard comes to it from another control, of its own window or of another, and
@@ -236,8 +255,9 @@ QRadioButton* option(const QString& name, const QString& caption) {
 
 QLineEdit* textBox(const QString& name, int maxLength) {
     auto* box = named(name, new QLineEdit);
-    box->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
-    if (maxLength > 0) box->setValidator(new WholeCharacters(box));
+    // The box's own limit would cut by halves.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    if (maxLength > 0) box->setValidator(new WholeCharacters(box, maxLength));
     // A long name filled in from code shows its beginning, not its end. What the user types stays where it is typed,
     // also when the keys reach a window that is not the active one: an edit is told before its change.
     auto edited = std::make_shared<bool>(false);

@@ -31,7 +31,8 @@ QPushButton* button(const QString& name, const QString& caption, const QString& 
 QToolButton* iconButton(const QString& name, const QString& picture, const QString& toolTip);
 QCheckBox* checkBox(const QString& name, const QString& caption = {});
 QRadioButton* option(const QString& name, const QString& caption);
-/// A `maxLength` of 0 sets no limit.
+/// A `maxLength` of 0 sets no limit. At its limit the box keeps of what is typed, pasted or set from code only the
+/// whole characters that fit (see leftWhole()); its own maxLength() is not that limit.
 QLineEdit* textBox(const QString& name, int maxLength = 0);
 QLineEdit* passwordBox(const QString& name);
 /// Ctrl+Tab and Ctrl+Shift+Tab turn its pages, also on the desktop, which otherwise keeps those keys for its windows.

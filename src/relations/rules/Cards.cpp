@@ -33,8 +33,16 @@ RelationNr saveCard(Database& db, const Row& card, const Row& stored) {
     return number.toInt();
 }
 
+SavedCard saveCard(Database& db, const Row& card, const Row& stored, const std::vector<ContactNumber>& numbers) {
+    Transaction transaction(db);
+    SavedCard saved{saveCard(db, card, stored)};
+    saved.doubles = addNumbers(db, saved.relation, numbers);
+    transaction.commit();
+    return saved;
+}
+
 CardCheck checkCard(const Row& card) {
-    const auto isEmpty = [&](const char* column) { return card[column].toString().isEmpty(); };
+    const auto isEmpty = [&](const char* column) { return isBlank(card[column].toString()); };
     const auto missing = [&](std::initializer_list<const char*> columns, const QString& consequence) {
         QString lines;
         for (const char* column : columns) {

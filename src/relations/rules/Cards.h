@@ -1,6 +1,7 @@
 #pragma once
 
 #include "relations/rules/Names.h"
+#include "relations/rules/Numbers.h"
 
 namespace bx {
 
@@ -12,8 +13,14 @@ Row newCard(Context& context);
 Row copyOfCard(Context& context, const Row& source);
 /// Adds the card, or stores what differs from `stored`. Returns its number.
 RelationNr saveCard(Database& db, const Row& card, const Row& stored);
+struct SavedCard {
+    RelationNr relation = 0;
+    QStringList doubles;  ///< the numbers that the card had already, which were left out
+};
+/// The same with numbers added to the card, in one go: when anything fails, nothing at all is stored.
+SavedCard saveCard(Database& db, const Row& card, const Row& stored, const std::vector<ContactNumber>& numbers);
 
-/// What is wrong with a card, a line for each field.
+/// What is wrong with a card, a line for each field. A field of blanks or of characters that show nothing is empty.
 struct CardCheck {
     QString errors;
     QString warnings;

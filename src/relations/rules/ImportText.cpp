@@ -62,6 +62,10 @@ void takeField(Database& db, ParsedImport& parsed, ImportField field, const Impo
 
 }  // namespace
 
+bool ImportedCard::isFirm() const {
+    return !isBlank((*this)[ImportField::Firm]);
+}
+
 QString ImportedCard::columnOf(ImportField field) const {
     const auto personal = [this](const QString& column) { return isFirm() ? column + "rel" : column; };
     switch (field) {
@@ -163,7 +167,7 @@ ParsedImport parseImport(Database& db, const QString& text, const ImportDefiniti
         }
     }
     for (QString& value : parsed.card.texts) {
-        if (trimmedLeft(value).isEmpty()) value.clear();
+        if (isBlank(value)) value.clear();
     }
     if (parsed.problem.isEmpty()) parsed.problem = birthDateProblem(parsed.card);
     return parsed;

@@ -37,8 +37,9 @@ struct ImportedCard {
 
     QString& operator[](ImportField field) { return texts.at(static_cast<size_t>(field)); }
     const QString& operator[](ImportField field) const { return texts.at(static_cast<size_t>(field)); }
-    /// A firm takes the card's surname, and its contact becomes the card's related person.
-    bool isFirm() const { return !(*this)[ImportField::Firm].isEmpty(); }
+    /// A firm takes the card's surname, and its contact becomes the card's related person. A firm name that shows
+    /// nothing is none.
+    bool isFirm() const;
     /// The column of Tbl_ADRES that the field goes to; empty when it has none.
     QString columnOf(ImportField field) const;
 };

@@ -1,7 +1,13 @@
 #include "relations/rules/Numbers.h"
 
+#include "platform/Text.h"
+
 namespace bx {
 namespace {
+
+QString fitting(Database& db, const QString& number) {
+    return leftWhole(number, db.maxLength("Tbl_AdressenTel", "communicatienummer"));
+}
 
 bool unlessDuplicate(const std::function<void()>& write) {
     try {
@@ -31,14 +37,26 @@ QStringList numberKinds(Database& db) {
 
 bool addNumber(Database& db, RelationNr relation, const ContactNumber& number) {
     return unlessDuplicate([&] {
-        db.insert("Tbl_AdressenTel",
-                  {{"Adresnummer", relation}, {"communicatienummer", number.number}, {"omschrijving", number.kind}});
+        db.insert("Tbl_AdressenTel", {{"Adresnummer", relation},
+                                      {"communicatienummer", fitting(db, number.number)},
+                                      {"omschrijving", number.kind}});
     });
+}
+
+QStringList addNumbers(Database& db, RelationNr relation, const std::vector<ContactNumber>& numbers) {
+    Transaction transaction(db);
+    QStringList doubles;
+    for (const ContactNumber& number : numbers) {
+        if (!number.number.isEmpty() && !addNumber(db, relation, number)) doubles << number.number;
+    }
+    transaction.commit();
+    return doubles;
 }
 
 bool changeNumber(Database& db, RelationNr relation, const QString& stored, const ContactNumber& number) {
     return unlessDuplicate([&] {
-        db.update("Tbl_AdressenTel", {{"communicatienummer", number.number}, {"omschrijving", number.kind}},
+        db.update("Tbl_AdressenTel",
+                  {{"communicatienummer", fitting(db, number.number)}, {"omschrijving", number.kind}},
                   {{"Adresnummer", relation}, {"communicatienummer", stored}});
     });
 }

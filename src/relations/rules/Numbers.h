@@ -14,9 +14,13 @@ struct ContactNumber {
 RowSet readNumbers(Database& db, RelationNr relation);
 QStringList numberKinds(Database& db);
 
-// These two return false, and change nothing, when the card has that number already.
+// These two return false, and change nothing, when the card has that number already. A number longer than its column
+// is cut to fit.
 [[nodiscard]] bool addNumber(Database& db, RelationNr relation, const ContactNumber& number);
 [[nodiscard]] bool changeNumber(Database& db, RelationNr relation, const QString& stored, const ContactNumber& number);
+/// All of them or, when one fails, none. Empty numbers are skipped; gives those that the card has already, which are
+/// left out.
+QStringList addNumbers(Database& db, RelationNr relation, const std::vector<ContactNumber>& numbers);
 void deleteNumber(Database& db, RelationNr relation, const QString& number);
 /// Afterwards `target` has exactly the numbers of `source`.
 void replaceNumbers(Database& db, RelationNr source, RelationNr target);

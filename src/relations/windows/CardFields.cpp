@@ -7,9 +7,8 @@ namespace bx {
 QLineEdit* CardFields::text(const QString& name, const QString& column) {
     QLineEdit* box = selectingOnFocus(textBox(name, db_.maxLength("Tbl_ADRES", column)));
     const auto write = [box](const Value& value) {
-        // The box would cut by halves, and half a character is stored as "?".
-        box->setText(leftWhole(value.toString(), box->maxLength()));
-        box->setCursorPosition(0);  // a long text shows its beginning
+        box->setText(value.toString());  // which the box cuts to its length before a whole character
+        box->setCursorPosition(0);       // a long text shows its beginning
     };
     bindings_.push_back({column, box, write, [box] { return nullIfEmpty(box->text()); }});
     return box;

@@ -21,42 +21,54 @@ CardImport::CardImport(Desktop& desktop, ImportedCard imported, ImportDefinition
       imported_(std::move(imported)),
       definition_(std::move(definition)) {}
 
-bool CardImport::makeNewCard() {
-    if (!leaveEditMode() || !card_.SubAddNewEmpty()) return false;
-    // A card that could not be saved must not linger: the next attempt would make it twice.
-    auto discard = qScopeGuard([this] { card_.cmdCancel_Click(); });
-    if (imported_.isFirm()) card_.setField("KoppelReleatie", ContactOfFirm);
-    for (int index = 0; index < ImportFieldCount; ++index) enterField(static_cast<ImportField>(index));
-    // The numbers need the card saved, and a card saved without what its OK demands would stay, Annuleren or not.
-    if (!card_.checkRequiredFields()) return false;
-    card_.cmdUpdate_Click();
-    discard.dismiss();
-
-    for (const ImportField field : {ImportField::Email, ImportField::Phone, ImportField::Mobile}) enterNumber(field);
-    finish();
-    return true;
+CardEntry CardImport::makeNewCard(QWidget* teller) {
+    if (!leaveEditMode() || !card_.SubAddNewEmpty()) return CardEntry::CardKept;
+    // A card that was not saved whole must not linger, half made or unsaved: the next attempt would make it twice.
+    try {
+        if (imported_.isFirm()) card_.setField("KoppelReleatie", ContactOfFirm);
+        for (int index = 0; index < ImportFieldCount; ++index) enterField(static_cast<ImportField>(index));
+        // The numbers need the card saved, and a card saved without what its OK demands would stay, Annuleren or not.
+        if (!card_.checkRequiredFields(teller)) {
+            card_.cmdCancel_Click();
+            return CardEntry::Refused;
+        }
+        card_.saveWithNumbers(numbersOf({ImportField::Email, ImportField::Phone, ImportField::Mobile}));
+    } catch (...) {
+        card_.cmdCancel_Click();
+        throw;
+    }
+    leavesCard_ = !definition_.stayInEditMode;
+    return CardEntry::Done;
 }
 
-bool CardImport::copyToCard(RelationNr relation, const QList<ImportField>& fields) {
-    if (!leaveEditMode()) return false;
+CardEntry CardImport::copyToCard(RelationNr relation, const QList<ImportField>& fields) {
+    if (!leaveEditMode()) return CardEntry::CardKept;
     const Row stored = readDouble(desktop_.context().gcnMain, relation);
     if (!stored["opnemen"].toBool() || desktop_.addressFilter() == AddressFilter::Old) {
         desktop_.setAddressFilter(AddressFilter::All);
     }
     card_.showRelation(relation);
-    if (card_.relation() != relation) return false;  // the card has said why
+    if (card_.relation() != relation) return CardEntry::Refused;  // the card has said why
 
     card_.beginEdit();
-    if (imported_.isFirm()) card_.setField("KoppelReleatie", ContactOfFirm);
-    imported_[ImportField::Information] += CrLf + stored["Informatie"].toString();
-    for (const ImportField field : fields) {
-        enterField(field);
-        enterNumber(field);
+    try {
+        if (imported_.isFirm()) card_.setField("KoppelReleatie", ContactOfFirm);
+        imported_[ImportField::Information] += CrLf + stored["Informatie"].toString();
+        for (const ImportField field : fields) enterField(field);
+        card_.setField("Verwijderen", false);
+        card_.setField("opnemen", true);
+        // The fields that stay for the card's OK are not stored yet, the numbers are.
+        const std::vector<ContactNumber> numbers = numbersOf(fields);
+        if (definition_.stayInEditMode || !card_.finishEdit(numbers)) card_.addNumbers(numbers);
+    } catch (...) {
+        card_.cmdCancel_Click();
+        throw;
     }
-    card_.setField("Verwijderen", false);
-    card_.setField("opnemen", true);
-    finish();
-    return true;
+    return CardEntry::Done;
+}
+
+void CardImport::leaveCard() {
+    if (std::exchange(leavesCard_, false)) card_.finishEdit();
 }
 
 void CardImport::handOver() {
@@ -81,12 +93,12 @@ void CardImport::enterField(ImportField field) {
     }
 }
 
-void CardImport::enterNumber(ImportField field) {
-    if (const auto kind = definition_.numberKindOf(field)) card_.addNumber({imported_[field], *kind});
-}
-
-void CardImport::finish() {
-    if (!definition_.stayInEditMode) card_.finishEdit();
+std::vector<ContactNumber> CardImport::numbersOf(const QList<ImportField>& fields) const {
+    std::vector<ContactNumber> numbers;
+    for (const ImportField field : fields) {
+        if (const auto kind = definition_.numberKindOf(field)) numbers.push_back({imported_[field], *kind});
+    }
+    return numbers;
 }
 
 }  // namespace bx

@@ -209,7 +209,14 @@ void FrmReadText::makeNewCard() {
         return;
     }
     CardImport entry(desktop_, fields_->card(), definition());
-    if (entry.makeNewCard()) finish(entry);
+    std::optional<CardEntry> entered;  // nothing after a failure, which has been told
+    guarded(
+        this, [&] { entered = entry.makeNewCard(this); }, Trap({}, "\n\nEr is geen kaart aangemaakt."));
+    if (entered == CardEntry::Done) return finish(entry);
+    if (entered != CardEntry::Refused) return;
+    // What the card lacks is mended here: a name that is empty or shows nothing.
+    QLineEdit* name = fields_->box(fields_->card().isFirm() ? ImportField::Firm : ImportField::Surname);
+    takeKeyboardBack(isBlank(name->text()) ? name : nullptr);
 }
 
 void FrmReadText::copyToDouble() {
@@ -221,12 +228,27 @@ void FrmReadText::copyToDouble() {
     const QList<ImportField> ticked = comparison_->tickedFields();
     if (ticked.contains(ImportField::Salutation) && !checkSalutation()) return;
     CardImport entry(desktop_, fields_->card(), definition());
-    if (entry.copyToCard(selectedDouble(), ticked)) finish(entry);
+    std::optional<CardEntry> entered;
+    guarded(
+        this, [&] { entered = entry.copyToCard(selectedDouble(), ticked); },
+        Trap({}, "\n\nEr is niets naar de kaart gekopieerd."));
+    if (entered == CardEntry::Done) return finish(entry);
+    if (entered == CardEntry::Refused) takeKeyboardBack(comparison_->list());
+}
+
+void FrmReadText::takeKeyboardBack(QWidget* control) {
+    desktop_.bringToFront(this);
+    if (control) control->setFocus();
 }
 
 void FrmReadText::finish(CardImport& entry) {
-    // The card has been written, so a file that stays where it is does not keep the window open.
-    if (definition().moveFile) guarded(this, [this] { moveToProcessed(file_); });
+    // The card has been written, so what fails after that does not keep the window open.
+    const Trap written({}, "\n\nDe gegevens staan wel in de cliëntkaart.");
+    guarded(
+        this, [&] { entry.leaveCard(); }, written);
+    if (definition().moveFile)
+        guarded(
+            this, [this] { moveToProcessed(file_); }, written);
     accept();
     entry.handOver();
 }

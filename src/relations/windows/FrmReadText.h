@@ -40,6 +40,8 @@ private:
     bool checkSalutation();
     void makeNewCard();
     void copyToDouble();
+    /// After a refusal, to the control where the user mends the import, if any.
+    void takeKeyboardBack(QWidget* control);
     void finish(CardImport& entry);
 
     Desktop& desktop_;

@@ -12,6 +12,7 @@ public:
 
     void subUseDouble(Comparison comparison);
     QList<ImportField> tickedFields() const;
+    Grid* list() const { return list_; }
 
 private:
     Grid* list_ = new Grid("ListViewCompare");

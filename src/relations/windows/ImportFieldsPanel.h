@@ -13,6 +13,7 @@ public:
     void showCard(const ImportedCard& card);
     ImportedCard card() const;
     void offerSalutations(bool offered);
+    QLineEdit* box(ImportField field) const { return boxes_.at(field); }
 
 private:
     QLineEdit* addBox(ImportField field, const QString& hint = {});

@@ -1,7 +1,5 @@
 #include "relations/windows/NumbersPanel.h"
 
-#include "platform/Text.h"
-
 #include <QGuiApplication>
 
 namespace bx {
@@ -82,18 +80,21 @@ bool NumbersPanel::settleTypedNumber() {
 }
 
 bool NumbersPanel::add(const ContactNumber& number) {
-    return number.number.isEmpty() ||
-           finishWrite(addNumber(db_, relation_, {leftWhole(number.number, TxtTel->maxLength()), number.kind}));
+    return number.number.isEmpty() || finishWrite(addNumber(db_, relation_, number));
+}
+
+void NumbersPanel::tellDouble() {
+    warn(this,
+         "U probeert een reeds bestaand nummer in te voeren \n\n"
+         "Communicatienummers kunnen niet dubbel voorkomen bij één relatie",
+         "Fout bij invoer");
 }
 
 bool NumbersPanel::finishWrite(bool stored) {
     if (stored) {
         sLoadNumbers();
     } else {
-        warn(this,
-             "U probeert een reeds bestaand nummer in te voeren \n\n"
-             "Communicatienummers kunnen niet dubbel voorkomen bij één relatie",
-             "Fout bij invoer");
+        tellDouble();
     }
     return stored;
 }

@@ -18,6 +18,8 @@ public:
     bool settleTypedNumber();
     /// False, after telling the user, when the card has that number already.
     bool add(const ContactNumber& number);
+    /// That a number which the card has already was not added.
+    void tellDouble();
 
 private:
     bool CmdOKtel_Click();

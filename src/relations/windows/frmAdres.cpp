@@ -164,16 +164,16 @@ bool frmAdres::checksFields() const {
     return isEditing() && context_.ReadIniNumber("Defaults", "CheckEmptyAdressFields", "1") == 1;
 }
 
-bool frmAdres::checkRequiredFields() {
+bool frmAdres::checkRequiredFields(QWidget* teller) {
     if (!checksFields()) return true;
     const QString errors = checkCard(typedCard()).errors;
     if (errors.isEmpty()) return true;
-    tell(this, errors, CheckTitle, Icon::Critical);
+    tell(teller, errors, CheckTitle, Icon::Critical);
     return false;
 }
 
 bool frmAdres::sCheckEmptyFields() {
-    if (!checkRequiredFields()) return false;
+    if (!checkRequiredFields(this)) return false;
     if (!checksFields()) return true;
     const QString warnings = checkCard(typedCard()).warnings;
     return warnings.isEmpty() || !confirm(this, warnings + "\nWilt u deze velden invullen alvorens verder te gaan?",
@@ -239,25 +239,34 @@ void frmAdres::beginEdit() {
     SetFields(true);
 }
 
-bool frmAdres::finishEdit() {
+bool frmAdres::finishEdit(const std::vector<ContactNumber>& numbers) {
     names_->clearDateError();
-    if (!sCheckEmptyFields() || !storeCard()) return false;
+    if (!sCheckEmptyFields() || !numbers_->settleTypedNumber()) return false;
+    if (isEditing()) saveWithNumbers(numbers);
     SetFields(false);
     list_.load(list_.filter());
     showCard(list_.positionOf(relation()) >= 0 ? relation() : list_.at(0));
     return true;
 }
 
-void frmAdres::cmdUpdate_Click() {
+void frmAdres::saveWithNumbers(const std::vector<ContactNumber>& numbers) {
     names_->clearDateError();
     const Row typed = typedCard();
-    const RelationNr saved = saveCard(db_, typed, stored_);
-    if (!isNew()) {
+    const SavedCard saved = saveCard(db_, typed, stored_, numbers);
+    if (isNew()) {
+        list_.load(list_.filter(), saved.relation);
+        showCard(saved.relation);
+    } else {
         stored_ = typed;
-        return;
+        if (!numbers.empty()) numbers_->showCard(saved.relation);
     }
-    list_.load(list_.filter(), saved);
-    showCard(saved);
+    if (!saved.doubles.isEmpty()) numbers_->tellDouble();
+}
+
+void frmAdres::addNumbers(const std::vector<ContactNumber>& numbers) {
+    const QStringList doubles = bx::addNumbers(db_, relation(), numbers);
+    numbers_->showCard(relation());
+    if (!doubles.isEmpty()) numbers_->tellDouble();
 }
 
 void frmAdres::cmdCancel_Click() {

@@ -28,13 +28,17 @@ public:
 
     /// Edit. Does nothing on a blank card.
     void beginEdit();
-    /// OK: checks, saves and returns to view mode; false when the checks keep the card in edit mode.
-    bool finishEdit();
-    /// The part of OK's checks that nothing passes: the fields that every card must have. False, after a message,
-    /// when one is empty.
-    bool checkRequiredFields();
+    /// OK: checks, saves and returns to view mode; false when the checks keep the card in edit mode. The numbers are
+    /// added as the card is saved (see saveWithNumbers()), and not when it stays in edit mode.
+    bool finishEdit(const std::vector<ContactNumber>& numbers = {});
+    /// The part of OK's checks that nothing passes: the fields that every card must have. False, after a message over
+    /// `teller`, when one is empty.
+    bool checkRequiredFields(QWidget* teller);
     /// Opslaan: saves without checks and stays in edit mode.
-    void cmdUpdate_Click();
+    void cmdUpdate_Click() { saveWithNumbers({}); }
+    /// Opslaan with numbers added to the card, in one go: whatever fails, nothing is stored. A number that the card
+    /// has already is left out, and the user is told.
+    void saveWithNumbers(const std::vector<ContactNumber>& numbers);
     /// Annuleren: drops what has not been saved and returns to view mode.
     void cmdCancel_Click();
     /// Starts a new card; false when the card that was being edited could not be left.
@@ -42,8 +46,9 @@ public:
     /// Types a value into the control of that column.
     void setField(const QString& column, const Value& value) { fields_.set(column, value); }
     void sGenInitiaal(Person person);
-    /// For a saved card. An empty number is skipped; false, after a message, when the card has it already.
-    bool addNumber(const ContactNumber& number) { return numbers_->add(number); }
+    /// For a saved card, all of them or none, whatever is being edited. An empty number is skipped, and one that the
+    /// card has already is left out after a message.
+    void addNumbers(const std::vector<ContactNumber>& numbers);
     void focusEditButton() { cmdEdit->setFocus(); }
 
 protected:
