@@ -469,11 +469,82 @@ TEST_F(InvoiceRuns, ACounterInvoiceGivenUpAfterItsPrintIsNotPrintedAgainWholeOrO
         ASSERT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Baliefactuur|Factuur|1"));
         withdrawCounterInvoice(db, invoice);
         runs.setChecked("ChkSeparate", separate);
-        ui.expectPlainMessage("Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer.");
+        ui.expectPlainMessage("Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer, of "
+                              "een nummer van een latere run.");
         runs.click("CmdPrintRun");
         EXPECT_THAT(runs.rows("ListView2"), IsEmpty());
         runs.close();
     }
+}
+
+TEST_F(InvoiceRuns, ACounterInvoiceGivenUpAndNumberedByARunIsReprintedByThatRunAlone) {
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber(ui, "5");
+        const PdfPrint pdf(ui);
+        counter.click("OKButton");
+        EXPECT_TRUE(holds(pdf.text(), {"Bakker", "direct voldaan"}));
+        ui.expectMessage("gaat in de gewone factuurrun mee", Answer::Yes);
+        counter.click("CancelButton");
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    const Window main = logIn();
+    main.press(Qt::Key_F4);
+    Window runs = ui.window("FrmGenereren");
+    runs.click("CmdGenereer");
+    expectNumbering("5");
+    {
+        const PdfPrint pdf(ui);
+        runs.click("CmdPrint");
+    }
+    EXPECT_THAT(invoices(), ElementsAre("5|11|2025-03-10|2025-03-10|0", "6|11|2025-03-10|2025-03-10|0"));
+    // The counter run keeps its rows, but has nothing left to print.
+    EXPECT_THAT(rows("SELECT RunNrD, FactuurnummerRun FROM Tbl_FactuurGenDetail ORDER BY 1, 2"),
+                ElementsAre("1|2", "2|1", "2|2"));
+    showTab(runs, 1);
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+    {
+        const PdfPrint pdf(ui);
+        runs.click("CmdPrintRun");
+        EXPECT_TRUE(holds(pdf.text(), {"Jansen", "factuurnummer 5", "\f", "Bakker", "in rekening", "75,00", "overmaken",
+                                       "factuurnummer 6"}));
+        EXPECT_FALSE(pdf.text().contains("direct voldaan"));
+    }
+    runs.setChecked("ChkSeparate", true);
+    ui.expectDialog("dFrmListview", [](const Window& list) {
+        EXPECT_THAT(list.rows("ListView1"),
+                    ElementsAre("5|Dhr. P.  Jansen/De Vries|175,50||", "6|Mevr. E.  Bakker|75,00||"));
+        list.click("CancelButton");
+    });
+    ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    runs.click("CmdPrintRun");
+    runs.close();
+
+    // Given up and issued at the counter anew while the history lists the first counter run.
+    const InvoiceNr third = addProposal(context, bakker, {invoiceLine("BOEK", 1, 20, "laag")});
+    issueCounterInvoice(context, third, 7);
+    main.press(Qt::Key_F4);
+    runs = ui.window("FrmGenereren");
+    showTab(runs, 1);
+    ASSERT_THAT(runs.rows("ListView2"),
+                ElementsAre("10-03-2025|Factuur|Factuur|2", "10-03-2025|Baliefactuur|Factuur|1"));
+    withdrawCounterInvoice(db, third);
+    issueCounterInvoice(context, third, 7);
+    runs.clickRow("ListView2", 1);
+    ui.expectPlainMessage(
+        "Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer, of een nummer van een latere "
+        "run.");
+    runs.click("CmdPrintRun");
+    EXPECT_THAT(runs.rows("ListView2"),
+                ElementsAre("10-03-2025|Factuur|Factuur|2", "10-03-2025|Baliefactuur|Factuur|1"));
+    expectPreview(ui);
+    runs.clickRow("ListView2", 1);
+    runs.click("CmdPrintRun");
+    EXPECT_TRUE(holds(takePreviewText(ui), {"Bakker", "direct voldaan"}));
+
+    // A reminder leaves the invoice with the run that numbered it too.
+    const RunNr reminded = GetNewRun(context, InvoiceStatus{12}, first);
+    EXPECT_THAT(issuedInvoicesOfRun(db, 2).texts("FactuurnummerGen"), ElementsAre("5", "6"));
+    EXPECT_THAT(issuedInvoicesOfRun(db, reminded).texts("FactuurnummerGen"), ElementsAre("5"));
 }
 
 TEST_F(InvoiceRuns, AReprintLeavesOutTheInvoiceOfItsRunThatHasLostItsNumber) {
