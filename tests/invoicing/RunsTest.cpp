@@ -1,3 +1,4 @@
+#include "bookkeeping/rules/Staging.h"
 #include "invoicing/rules/CounterInvoice.h"
 #include "invoicing/rules/Runs.h"
 #include "invoicing/windows/FrmGenererenBalie.h"
@@ -628,6 +629,47 @@ TEST_F(InvoiceRuns, APreviewOfTheHistoryComesBackInFrontWhenTheRunWindowIsClosed
     settle();
     EXPECT_EQ(QApplication::activeWindow(), preview.widget());
     EXPECT_TRUE(holds(takePreviewText(ui), {"Jansen", "factuurnummer 2041"}));
+}
+
+TEST_F(InvoiceRuns, APreviewOfARunIsInFrontWithTheKeyboardOnceTheWarningAfterItIsAnswered) {
+    StageLine(db, {.journal = 999, .date = Today});
+    const Window runs = openRuns();
+    ui.expectMessage("er staan nog boekingen klaar");
+    runs.click("CmdGenereer");
+    expectNumbering("7");
+    expectPreview(ui);
+    ui.expectMessage("er staan nog boekingen klaar");
+    runs.click("CmdPrint");
+    settle();
+    const Window preview = ui.window("FrmPreview");
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    holdKey(Qt::Key_End, {}, 0);
+    EXPECT_EQ(preview.text("lblStatus"), "Pagina 2 van 2");
+}
+
+TEST_F(InvoiceRuns, APreviewIsInFrontWithTheKeyboardAfterTheLockAsTheUserLeftIt) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 11, FactuurnummerGen = 2041");
+    db.execute("INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-03-10', 11)");
+    db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (1, 1), (1, 2)");
+    const Window runs = openRuns();
+    showTab(runs, 1);
+    expectPreview(ui);
+    runs.click("CmdPrintRun");
+    const Window preview = ui.window("FrmPreview");
+    preview.press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(ui.isOpen("frmLogin") && !preview.isOpen());
+    typeOnKeyboard(context.installation.initialPassword + "\n");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    holdKey(Qt::Key_End, {}, 0);
+    EXPECT_EQ(preview.text("lblStatus"), "Pagina 2 van 2");
+
+    // Left for the main window, the preview stays behind it.
+    runs.press(Qt::Key_L, Qt::ControlModifier);
+    typeOnKeyboard(context.installation.initialPassword + "\n");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), runs.widget()->window());
+    EXPECT_TRUE(preview.isOpen());
 }
 
 TEST_F(InvoiceRuns, TheVatChooserGivesThePickedCodeOrATypedPercentage) {
