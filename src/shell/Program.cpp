@@ -108,6 +108,7 @@ bool Program::showLogin() {
 }
 
 void Program::lock() {
+    activeBeforeLock_ = QApplication::activeWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->windowFlags().testFlag(Qt::Popup)) continue;
         hiddenByLock_ << window;
@@ -119,10 +120,12 @@ void Program::lock() {
 void Program::enter() {
     QWidget* window = desktop_->mainWindow();
     window->show();
-    window->activateWindow();
     for (QWidget* hidden : std::exchange(hiddenByLock_, {})) {
         if (hidden) hidden->show();
     }
+    // The window that the user locked from, unless a preview is still in front.
+    const QPointer<QWidget> before = std::exchange(activeBeforeLock_, {});
+    giveKeyboardBack(before && before->isVisible() ? before.data() : window);
     if (!std::exchange(gblnSessionActive, true)) desktop_->ArrangeDesktop();
 }
 

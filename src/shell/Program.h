@@ -45,6 +45,7 @@ private:
     std::unique_ptr<MdiDesktop> desktop_;
     std::unique_ptr<frmLogin> login_;
     QList<QPointer<QWidget>> hiddenByLock_;
+    QPointer<QWidget> activeBeforeLock_;
     bool gblnSessionActive = false;
 };
 

@@ -122,6 +122,24 @@ TEST_F(InvoiceCard, AnInvoiceWithTwoVatCodesIsEnteredBookedAndCreditedToTheCent)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Creditnota 501 "));
 }
 
+TEST_F(InvoiceCard, ACreditNotePreviewIsInFrontWithTheKeyboardOnceTheMessageAfterItIsAnswered) {
+    issued(7);
+    credit([&](Window card) {
+        ui.expectMessage("definitieve creditnota", Answer::Yes);
+        expectPreview(ui);
+        ui.expectMessage("De creditering is gebeurd");
+        card.click("cmdUpdate");
+    });
+    settle();
+    const Window preview = ui.window("FrmPreview");
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    // Which reads on, rather than take the address card to the next card.
+    holdKey(Qt::Key_PageDown, {}, 0);
+    EXPECT_EQ(context.gintAdresnummer, client);
+    EXPECT_EQ(preview.focused(), "ScrPage");
+    EXPECT_TRUE(holds(takePreviewText(ui), {"factuur met nummer 7", "-121,00"}));
+}
+
 TEST_F(InvoiceCard, ACreditNoteThatIsNotBookedLeavesNothingBehind) {
     issued(7);
     const auto confirmThen = [&](const QString& message, const Window& card) {

@@ -1,3 +1,4 @@
+#include "bookkeeping/rules/Staging.h"
 #include "invoicing/rules/CounterInvoice.h"
 #include "invoicing/rules/Runs.h"
 #include "invoicing/windows/FrmGenererenBalie.h"
@@ -469,11 +470,82 @@ TEST_F(InvoiceRuns, ACounterInvoiceGivenUpAfterItsPrintIsNotPrintedAgainWholeOrO
         ASSERT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Baliefactuur|Factuur|1"));
         withdrawCounterInvoice(db, invoice);
         runs.setChecked("ChkSeparate", separate);
-        ui.expectPlainMessage("Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer.");
+        ui.expectPlainMessage("Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer, of "
+                              "een nummer van een latere run.");
         runs.click("CmdPrintRun");
         EXPECT_THAT(runs.rows("ListView2"), IsEmpty());
         runs.close();
     }
+}
+
+TEST_F(InvoiceRuns, ACounterInvoiceGivenUpAndNumberedByARunIsReprintedByThatRunAlone) {
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber(ui, "5");
+        const PdfPrint pdf(ui);
+        counter.click("OKButton");
+        EXPECT_TRUE(holds(pdf.text(), {"Bakker", "direct voldaan"}));
+        ui.expectMessage("gaat in de gewone factuurrun mee", Answer::Yes);
+        counter.click("CancelButton");
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    const Window main = logIn();
+    main.press(Qt::Key_F4);
+    Window runs = ui.window("FrmGenereren");
+    runs.click("CmdGenereer");
+    expectNumbering("5");
+    {
+        const PdfPrint pdf(ui);
+        runs.click("CmdPrint");
+    }
+    EXPECT_THAT(invoices(), ElementsAre("5|11|2025-03-10|2025-03-10|0", "6|11|2025-03-10|2025-03-10|0"));
+    // The counter run keeps its rows, but has nothing left to print.
+    EXPECT_THAT(rows("SELECT RunNrD, FactuurnummerRun FROM Tbl_FactuurGenDetail ORDER BY 1, 2"),
+                ElementsAre("1|2", "2|1", "2|2"));
+    showTab(runs, 1);
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Factuur|Factuur|2"));
+    {
+        const PdfPrint pdf(ui);
+        runs.click("CmdPrintRun");
+        EXPECT_TRUE(holds(pdf.text(), {"Jansen", "factuurnummer 5", "\f", "Bakker", "in rekening", "75,00", "overmaken",
+                                       "factuurnummer 6"}));
+        EXPECT_FALSE(pdf.text().contains("direct voldaan"));
+    }
+    runs.setChecked("ChkSeparate", true);
+    ui.expectDialog("dFrmListview", [](const Window& list) {
+        EXPECT_THAT(list.rows("ListView1"),
+                    ElementsAre("5|Dhr. P.  Jansen/De Vries|175,50||", "6|Mevr. E.  Bakker|75,00||"));
+        list.click("CancelButton");
+    });
+    ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    runs.click("CmdPrintRun");
+    runs.close();
+
+    // Given up and issued at the counter anew while the history lists the first counter run.
+    const InvoiceNr third = addProposal(context, bakker, {invoiceLine("BOEK", 1, 20, "laag")});
+    issueCounterInvoice(context, third, 7);
+    main.press(Qt::Key_F4);
+    runs = ui.window("FrmGenereren");
+    showTab(runs, 1);
+    ASSERT_THAT(runs.rows("ListView2"),
+                ElementsAre("10-03-2025|Factuur|Factuur|2", "10-03-2025|Baliefactuur|Factuur|1"));
+    withdrawCounterInvoice(db, third);
+    issueCounterInvoice(context, third, 7);
+    runs.clickRow("ListView2", 1);
+    ui.expectPlainMessage(
+        "Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer, of een nummer van een latere "
+        "run.");
+    runs.click("CmdPrintRun");
+    EXPECT_THAT(runs.rows("ListView2"),
+                ElementsAre("10-03-2025|Factuur|Factuur|2", "10-03-2025|Baliefactuur|Factuur|1"));
+    expectPreview(ui);
+    runs.clickRow("ListView2", 1);
+    runs.click("CmdPrintRun");
+    EXPECT_TRUE(holds(takePreviewText(ui), {"Bakker", "direct voldaan"}));
+
+    // A reminder leaves the invoice with the run that numbered it too.
+    const RunNr reminded = GetNewRun(context, InvoiceStatus{12}, first);
+    EXPECT_THAT(issuedInvoicesOfRun(db, 2).texts("FactuurnummerGen"), ElementsAre("5", "6"));
+    EXPECT_THAT(issuedInvoicesOfRun(db, reminded).texts("FactuurnummerGen"), ElementsAre("5"));
 }
 
 TEST_F(InvoiceRuns, AReprintLeavesOutTheInvoiceOfItsRunThatHasLostItsNumber) {
@@ -557,6 +629,47 @@ TEST_F(InvoiceRuns, APreviewOfTheHistoryComesBackInFrontWhenTheRunWindowIsClosed
     settle();
     EXPECT_EQ(QApplication::activeWindow(), preview.widget());
     EXPECT_TRUE(holds(takePreviewText(ui), {"Jansen", "factuurnummer 2041"}));
+}
+
+TEST_F(InvoiceRuns, APreviewOfARunIsInFrontWithTheKeyboardOnceTheWarningAfterItIsAnswered) {
+    StageLine(db, {.journal = 999, .date = Today});
+    const Window runs = openRuns();
+    ui.expectMessage("er staan nog boekingen klaar");
+    runs.click("CmdGenereer");
+    expectNumbering("7");
+    expectPreview(ui);
+    ui.expectMessage("er staan nog boekingen klaar");
+    runs.click("CmdPrint");
+    settle();
+    const Window preview = ui.window("FrmPreview");
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    holdKey(Qt::Key_End, {}, 0);
+    EXPECT_EQ(preview.text("lblStatus"), "Pagina 2 van 2");
+}
+
+TEST_F(InvoiceRuns, APreviewIsInFrontWithTheKeyboardAfterTheLockAsTheUserLeftIt) {
+    db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 11, FactuurnummerGen = 2041");
+    db.execute("INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-03-10', 11)");
+    db.execute("INSERT INTO Tbl_FactuurGenDetail VALUES (1, 1), (1, 2)");
+    const Window runs = openRuns();
+    showTab(runs, 1);
+    expectPreview(ui);
+    runs.click("CmdPrintRun");
+    const Window preview = ui.window("FrmPreview");
+    preview.press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(ui.isOpen("frmLogin") && !preview.isOpen());
+    typeOnKeyboard(context.installation.initialPassword + "\n");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), preview.widget());
+    holdKey(Qt::Key_End, {}, 0);
+    EXPECT_EQ(preview.text("lblStatus"), "Pagina 2 van 2");
+
+    // Left for the main window, the preview stays behind it.
+    runs.press(Qt::Key_L, Qt::ControlModifier);
+    typeOnKeyboard(context.installation.initialPassword + "\n");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), runs.widget()->window());
+    EXPECT_TRUE(preview.isOpen());
 }
 
 TEST_F(InvoiceRuns, TheVatChooserGivesThePickedCodeOrATypedPercentage) {

@@ -253,6 +253,40 @@ TEST_F(Widgets, AWindowThatAsksAsItOpensKeepsTheKeyboardOnceAnswered) {
     EXPECT_EQ(note->text(), "");
 }
 
+TEST_F(Widgets, AWindowKeptInFrontHasTheKeyboardAfterEachWindowThatClosesUntilTheUserGoesElsewhere) {
+    Form reader("frmReader", "Lezen", nullptr);
+    QLineEdit* page = textBox("TxtPage");
+    reader.setLayout(column({page}));
+    reader.show();
+    keepInFront(&reader);
+    ui.expectMessage("Klaar");
+    tell(&dialog, "Klaar");
+    typeOnKeyboard("a");
+
+    // A window that the program opens over it, with a message of its own that leaves it the keyboard.
+    Form question("frmQuestion", "Vraag", &dialog);
+    QLineEdit* answer = textBox("TxtAnswer");
+    question.setLayout(column({answer}));
+    ui.expectDialog("frmQuestion", [&](const Window& asked) {
+        ui.expectMessage("Zeker?", Answer::Yes);
+        confirm(&question, "Zeker?");
+        typeOnKeyboard("x");
+        asked.close();
+    });
+    question.exec();
+    typeOnKeyboard("b");
+    EXPECT_EQ(page->text(), "ab");
+    EXPECT_EQ(answer->text(), "x");
+
+    // The user goes back to the window beneath it, where the keyboard then stays.
+    window.clickInto("note");
+    ui.expectMessage("Nog iets");
+    tell(&dialog, "Nog iets");
+    typeOnKeyboard("c");
+    EXPECT_EQ(note->text(), "c");
+    EXPECT_EQ(page->text(), "ab");
+}
+
 TEST_F(Widgets, MailLinksAreEncoded) {
     SendMail("MAILTO:a@b.example;c@d.example?bcc=x", "R&D", "één\r\ntwee");
     SendMail("a@b.example", "", "tekst");

@@ -7,9 +7,20 @@ namespace {
 
 constexpr char InRun[] = " WHERE Factuurnummer IN (SELECT FactuurnummerRun FROM Tbl_FactuurGenDetail WHERE RunNrD = ?)";
 
-// Of an invoice in a run: whether the run has issued it, and so prints it again. One that has lost its number since,
-// such as a counter invoice given up after its print, is a proposal again. Quotes never get a number.
-constexpr char Issued[] = "(FactuurnummerGen > 0 OR facturstatusGen BETWEEN 80 AND 89)";
+// Of an invoice in a run: whether the run has issued it as it stands, and so prints it again. One that has lost its
+// number since, such as a counter invoice given up after its print, is a proposal again, and one that a later run has
+// numbered anew belongs to that run alone: its rows in the earlier run stay, but no longer print. Run numbers only
+// grow. Quotes never get a number.
+QString issued() {
+    return QString(
+               "(FactuurnummerGen > 0 OR facturstatusGen BETWEEN 80 AND 89) AND NOT EXISTS ("
+               "SELECT 1 FROM Tbl_FactuurGenDetail anew JOIN Tbl_FactuurGenKop later ON later.RunNr = anew.RunNrD "
+               "WHERE anew.FactuurnummerRun = Tbl_FactuurKop.Factuurnummer AND later.RunNr > Tbl_FactuurGenKop.RunNr "
+               "AND later.facturstatusGen IN (%1, %2, %3))")
+        .arg(static_cast<int>(InvoiceStatus::Invoiced))
+        .arg(static_cast<int>(InvoiceStatus::AtCounter))
+        .arg(static_cast<int>(InvoiceStatus::Declared));
+}
 
 QDate dueUntil(const Row& step, QDate day) {
     return day.addDays(-step["CycliDagen"].toLong());
@@ -85,7 +96,7 @@ RowSet invoicesOfRun(Database& db, RunNr run) {
 QString issuedByRun() {
     return QString("SELECT Factuurnummer FROM Tbl_FactuurKop JOIN Tbl_FactuurGenDetail ON FactuurnummerRun = "
                    "Factuurnummer JOIN Tbl_FactuurGenKop ON RunNr = RunNrD WHERE RunNrD = ?1 AND ") +
-           Issued;
+           issued();
 }
 
 RowSet issuedInvoicesOfRun(Database& db, RunNr run) {
@@ -142,7 +153,7 @@ RowSet trimmedHistory(Database& db, int runsKept) {
         "JOIN Tbl_Factuurstatus s ON s.StatusNr = facturstatusGen "
         "JOIN Tbl_FactuurGenDetail ON RunNrD = RunNr JOIN Tbl_FactuurKop ON Factuurnummer = FactuurnummerRun "
         "WHERE " +
-        QString(Issued) + " GROUP BY RunNr ORDER BY RunDatum DESC, s.StatusNr, RunNr");
+        issued() + " GROUP BY RunNr ORDER BY RunDatum DESC, s.StatusNr, RunNr");
 }
 
 }  // namespace bx

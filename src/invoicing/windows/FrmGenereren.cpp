@@ -248,10 +248,11 @@ void FrmGenereren::CmdPrintExample_Click() {
 
 void FrmGenereren::CmdPrintRun_Click(const Row& run) {
     const RunNr number = run["RunNr"].toInt();
-    // The list may have been filled before a counter invoice of the run was given up.
+    // The list may have been filled before a counter invoice of the run was given up, or numbered anew.
     if (issuedInvoicesOfRun(context_.gcnMain, number).isEmpty()) {
         historyTab_->sFillHistory(context_);
-        tell(this, "Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer.");
+        tell(this, "Er is niets afgedrukt: de facturen van deze run hebben geen factuurnummer meer, of een nummer van "
+                   "een latere run.");
         return;
     }
     printRun(number, run["OmschrijvingSts"].toString(), false);

@@ -97,9 +97,9 @@ void FrmPreview::showBeside(QWidget* caller) {
     setParent(owner, Qt::Window);
     setGeometry(place);
     show();
-    // A window manager need not give a new window the keyboard, and may keep the caller's window above it.
-    raise();
-    activateWindow();
+    // A window manager need not give a new window the keyboard, and may keep the caller's window above it. Nor does a
+    // message that follows, or the lock, leave it in front.
+    keepInFront(this);
     if (auto* form = qobject_cast<Form*>(owner)) {
         const auto passOn = [this, form] {
             if (isVisible()) showBeside(form->parentWidget());
@@ -110,9 +110,7 @@ void FrmPreview::showBeside(QWidget* caller) {
     // front: it comes back once the caller has closed and the desktop has taken the keyboard.
     if (Form* inner = caller ? Form::of(caller) : nullptr; inner && inner != owner) {
         const auto comeBack = [this] {
-            if (!isVisible()) return;
-            raise();
-            activateWindow();
+            if (isVisible()) keepInFront(this);
         };
         connect(inner, &Form::unloaded, this, comeBack,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

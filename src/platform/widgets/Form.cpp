@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -63,7 +64,106 @@ bool showsAList(const QWidget& window) {
     return std::ranges::any_of(grids, [&](const Grid* grid) { return grid->isVisibleTo(&window); });
 }
 
+/// The separate windows kept in front (see keepInFront()), the latest last, each with the windows that were open when
+/// it came in front.
+class FrontWindows : public QObject {
+public:
+    static FrontWindows* existing() { return instance(); }
+    static FrontWindows& get() {
+        if (!instance()) instance() = new FrontWindows;
+        return *instance();
+    }
+
+    void claim(QWidget* window) {
+        forget(window);
+        QList<QPointer<QWindow>> before;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != window && other->isVisible() && other->windowHandle()) before << other->windowHandle();
+        }
+        claims_.append({window, std::move(before)});
+    }
+
+    /// The latest that the user can go on with now.
+    QWidget* front() const {
+        for (auto claim = claims_.crbegin(); claim != claims_.crend(); ++claim) {
+            QWidget* window = claim->window;
+            if (window && window->isVisible() && !window->isMinimized() && !isBlocked(*window)) return window;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Claim {
+        QPointer<QWidget> window;
+        QList<QPointer<QWindow>> before;
+    };
+
+    static QPointer<FrontWindows>& instance() {
+        static QPointer<FrontWindows> windows;
+        return windows;
+    }
+
+    FrontWindows() : QObject(qApp) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &FrontWindows::focusMoved);
+    }
+
+    static bool isBlocked(const QWidget& window) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        for (const QWidget* widget = &window; modal && widget; widget = widget->parentWidget()) {
+            if (widget == modal) return false;
+        }
+        return modal != nullptr;
+    }
+
+    void forget(const QWidget* window) {
+        claims_.removeIf([&](const Claim& claim) { return !claim.window || claim.window == window; });
+    }
+
+    qsizetype find(const QWindow* window) const {
+        for (qsizetype at = 0; window && at < claims_.size(); ++at) {
+            if (claims_[at].window && claims_[at].window->windowHandle() == window) return at;
+        }
+        return -1;
+    }
+
+    void focusMoved(QWindow* now) {
+        // Another program, or a list that drops down.
+        if (!now || now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
+        const QWindow* from = std::exchange(last_, now);
+        if (const qsizetype back = find(now); back >= 0) {
+            // With the windows that were open when it came in front: a dialog may have opened on its way there.
+            claims_.move(back, claims_.size() - 1);
+            return;
+        }
+        // The user goes from the window to a window that was open already, or that is no dialog. A dialog that opens
+        // over it, or the lock that hides it, does not take it from the front.
+        const qsizetype left = find(from);
+        if (left >= 0 && claims_[left].window->isVisible() &&
+            (now->modality() == Qt::NonModal || claims_[left].before.contains(now))) {
+            claims_.clear();
+        }
+    }
+
+    QList<Claim> claims_;
+    QPointer<QWindow> last_;
+};
+
 }  // namespace
+
+void keepInFront(QWidget* window) {
+    FrontWindows::get().claim(window);
+    window->raise();
+    window->activateWindow();
+}
+
+void giveKeyboardBack(QWidget* window) {
+    if (QWidget* front = FrontWindows::existing() ? FrontWindows::existing()->front() : nullptr) {
+        // A window manager may have put the main window over it.
+        front->raise();
+        window = front;
+    }
+    if (window && window->isVisible() && window != QApplication::activeWindow()) window->activateWindow();
+}
 
 /// While a dialog runs, the windows that hold it are not deleted; one that was to go meanwhile goes once the last of
 /// its dialogs has returned, and the handler that ran it has finished. Afterwards the window that asked gets the
@@ -83,8 +183,7 @@ public:
     ~DialogRun() {
         // Without a window manager, the keyboard would stay with nobody. A window that asks as it opens may not have
         // had the keyboard yet.
-        QWidget* back = asker_ && asker_->isVisible() ? asker_.data() : before_.data();
-        if (back && back->isVisible() && back != QApplication::activeWindow()) back->activateWindow();
+        giveKeyboardBack(asker_ && asker_->isVisible() ? asker_.data() : before_.data());
         for (const QPointer<Form>& form : holders_) {
             // Posted rather than by deleteLater(), which newer versions of Qt ignore once it has been called.
             if (form && --form->dialogs_ == 0 && std::exchange(form->deletePending_, false)) {
@@ -149,7 +248,7 @@ bool Form::finish(int result, CloseReason reason) {
     const bool passesKeyboardOn = isWindow() && (isModal() || isActiveWindow());
     QDialog::done(result);
     QWidget* beneath = parentWidget() ? parentWidget() : openedFrom_.data();
-    if (passesKeyboardOn && beneath && beneath->isVisible()) beneath->activateWindow();
+    if (passesKeyboardOn) giveKeyboardBack(beneath);
     emit unloaded();
     guarded(parentWidget(), [this] { Form_Unload(); });
     return true;

@@ -113,6 +113,14 @@ private:
     bool deletePending_ = false;  // asked for while they ran
 };
 
+/// Brings a separate window that the user reads, such as a preview, in front with the keyboard, and keeps it there:
+/// whenever a window of the program closes over it, a message, the lock or any other, it comes back in front with the
+/// keyboard, until the user goes from it to a window that was open already, or that is no dialog.
+void keepInFront(QWidget* window);
+/// Gives the keyboard to the window kept in front, or where there is none that the user can go on with, to `window`;
+/// for when a window of the program has closed.
+void giveKeyboardBack(QWidget* window);
+
 /// exec() for a dialog that is not a Form. Until it returns, no window that holds it is deleted.
 int execDialog(QDialog& dialog);
 
