@@ -312,6 +312,17 @@ TEST_F(BackupTool, AMissingDriveIsNeverCreatedAndIsWatchedFor) {
     EXPECT_FALSE(QFile::exists(stick));
 }
 
+TEST_F(BackupTool, ADriveTypedThatIsNoneBacksUpNowhereAndIsNotRemembered) {
+    const Window window = startTool();
+    const QString target = setting("DriveTarget");
+    window.focus("TargetDrive");
+    window.type("\\");
+    EXPECT_EQ(window.text("TargetDrive"), "");
+    EXPECT_EQ(window.text("LblStation"), "Selecteer een station hierboven\n");
+    EXPECT_FALSE(window.isEnabled("Cmd_Backup"));
+    EXPECT_EQ(setting("DriveTarget"), target);
+}
+
 TEST_F(BackupTool, AnUnreadableDateIsNotTakenForTodayAndAnAbsentDriveIsNotRemembered) {
     set("LastBackup", "gisteren");
     EXPECT_EQ(startTool().text("TxtLastBackup"), "Laatste backup gemaakt op: onbekend");

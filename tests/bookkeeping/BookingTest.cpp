@@ -335,6 +335,36 @@ TEST_F(Booking, NeitherARefusedPickNorAnotherKindPaysAnInvoice) {
     EXPECT_THAT(rows("SELECT fdnOpmerking FROM Tbl_FinDagBoeking"), ElementsAre(""));
 }
 
+TEST_F(Booking, AnInvoiceNumberTypedFasterThanTheListFillsPaysThatInvoiceOrNone) {
+    const RelationNr card = addCard("An", "Bos");
+    Transaction transaction(db);
+    for (PrintedNr number = 10001; number <= 11000; ++number) {
+        db.insert("Tbl_FactuurKop",
+                  {{"FactuurnummerGen", number}, {"Relatie", card}, {"Statusnr", 11}, {"TotaalBedrag", 121}});
+    }
+    transaction.commit();
+    openJournal();
+    // Each key after the first waits in the window system while the first opens and fills the list.
+    for (const QString number : {"10020", "10100", "10017", "11000", "10999", "10001"}) {
+        SCOPED_TRACE(number.toStdString());
+        ASSERT_EQ(entry().focused(), "TxtFields_0");
+        typeFast(number + '\n');
+        EXPECT_EQ(entry().text("TxtFields_0"), number);
+        EXPECT_EQ(entry().focused(), "TxtBoekBedrag");
+        ui.expectMessage("geannuleerd", Answer::Yes);
+        entry().click("cmdCancel");
+    }
+    // A number that no open invoice begins with chooses none, not the 11000 that its beginning found.
+    ui.expectMessage("U heeft een factuurnummer ingevoerd welke niet openstaat");
+    ui.expectDialog("ListView1", [](const Window& again) {
+        EXPECT_EQ(again.find<Grid>("ListView1")->currentRow(), 0);
+        again.press(Qt::Key_Escape);
+    });
+    typeFast("110001\n");
+    EXPECT_EQ(entry().text("TxtFields_0"), "");
+    EXPECT_FALSE(HasStagedLines(db));
+}
+
 TEST_F(Booking, CancellingDropsOnlyTheCurrentLineAndMoreLinesLeaveTheFirstAlone) {
     context.gdatClosingDate = {2025, 3, 31};
     openJournal(1, "");

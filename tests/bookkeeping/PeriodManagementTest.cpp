@@ -185,6 +185,25 @@ TEST_F(PeriodManagement, TwoYearsAreClosedOneAfterTheOther) {
     EXPECT_TRUE(holds(takePreviewText(ui), {"Debiteuren 2.800,00", "Omzet behandelingen 2.800,00", "2.000,00"}));
 }
 
+TEST_F(PeriodManagement, TheYearIsClosedOnlyOnAChosenEquityAccountAndJournal) {
+    bookTwoYears();
+    open();
+    choose(2);
+    next();
+    for (const char* list : {"DataCombo1", "DataCombo2"}) {
+        SCOPED_TRACE(list);
+        wizard.focus(list);
+        wizard.type("xyz");
+        EXPECT_EQ(wizard.text(list), "");
+        ui.expectMessage("Kies de rekening voor het eigen vermogen en het memoriaal dagboek");
+        next();
+        EXPECT_TRUE(holds(text(), {"boekjaar 2025", "winst gemaakt"}));
+        EXPECT_NE(wizard.text(list), "");
+    }
+    next();
+    EXPECT_EQ(wizard.rows("ListView1").front(), "0400|Eigen vermogen|B||||2.000,00");
+}
+
 TEST_F(PeriodManagement, AFailureAnywhereInTheClosingLeavesTheBooksAsTheyWere) {
     bookTwoYears();
     const QStringList before = books();

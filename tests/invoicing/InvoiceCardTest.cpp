@@ -270,6 +270,37 @@ TEST_F(InvoiceCard, LinesKeepTheirExactValuesWhenEditedMovedAndDeleted) {
     EXPECT_THAT(totals(), ElementsAre("106.8|laag|1.8||0"));
 }
 
+TEST_F(InvoiceCard, ATypedVatCodeIsACurrentOneAndBringsItsPercentage) {
+    db.execute("INSERT INTO Tbl_BTW (Soort, Percentage, Courant) VALUES ('oud', 19, 0)");
+    onInvoice(addProposal(context, client, {invoiceLine("CONSULT", 1, 100)}), [&](Window card) {
+        card.clickRow("MSHFlexGrid1", 0);
+        EXPECT_FALSE(card.find<NumberBox>("txtDetFields_4")->focusPolicy() & Qt::TabFocus);
+        // Neither a code that is not current nor one that does not exist: the text stays to be put right.
+        for (const QString typed : {"oud", "xyz", ""}) {
+            SCOPED_TRACE(typed.toStdString());
+            card.type("txtDetFields_9", typed);
+            ui.expectMessage("U heeft een niet bestaande of niet courante BTW code gebruikt");
+            card.press(Qt::Key_Tab);
+            EXPECT_EQ(card.focused(), "txtDetFields_9");
+            EXPECT_EQ(card.text("txtDetFields_9"), typed);
+            EXPECT_EQ(card.text("txtDetFields_4"), "21");
+        }
+        card.type("txtDetFields_9", "LAAG");
+        card.press(Qt::Key_Tab);
+        EXPECT_EQ(card.text("txtDetFields_9"), "laag");
+        EXPECT_EQ(card.text("txtDetFields_4"), "9");
+        card.type("txtDetFields_9", "nee");
+        ui.expectMessage("niet bestaande of niet courante BTW code");
+        card.clickWithMouse("CmdOKdet");
+        EXPECT_TRUE(card.isVisible("picDetailregel"));
+        card.type("txtDetFields_9", "geen");
+        card.click("CmdOKdet");
+        card.click("cmdCancel");
+    });
+    EXPECT_THAT(lines("BTW, fadBTWcode"), ElementsAre("0|geen"));
+    EXPECT_THAT(totals(), ElementsAre("100||0||0"));
+}
+
 TEST_F(InvoiceCard, AClickBelowTheLinesOpensTheSelectedOne) {
     onInvoice(addProposal(context, client, {invoiceLine("CONSULT", 1, 100), invoiceLine("BOEK", 1, 20, "laag")}),
               [&](Window card) {

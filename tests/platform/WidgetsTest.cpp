@@ -372,6 +372,95 @@ TEST_F(Widgets, TypingInAListChoosesByWholeCharactersOutsideTheBasicPlaneToo) {
     EXPECT_EQ(list.grid->currentRow(), 2);
 }
 
+/// A list, a drop-down list to type into and one to drop down, each over the same entries and yet untyped in.
+struct TypedLists {
+    explicit TypedLists(const QStringList& entries) {
+        RowSet rows({"naam"});
+        for (const QString& entry : entries) rows.append({entry});
+        grid->setRows(rows);
+        for (PickList* list : {closed, dropped}) {
+            list->setTexts(entries);
+            list->setKey(entries[2]);
+            QObject::connect(list, &PickList::picked, [this, list] { events << list->objectName(); });
+        }
+        grid->setCurrentRow(2);
+        QObject::connect(grid, &Grid::rowActivated, [this](int row) { events << QString("activated %1").arg(row); });
+        QObject::connect(ok, &QPushButton::clicked, [this] { events << "ok"; });
+        dialog.setLayout(column({grid, closed, dropped, ok}));
+        dialog.setDefaultButton(ok);
+        dialog.show();
+        settle();
+    }
+
+    Form dialog{"frmLists", "Lijsten", nullptr};
+    Grid* grid = new Grid("ListView1", {{"naam", "Naam", 100}});
+    PickList* closed = new PickList("closed");
+    PickList* dropped = new PickList("dropped");
+    QPushButton* ok = button("ok", "OK");
+    Window window{&dialog};
+    QStringList events;
+};
+
+TEST_F(Widgets, TypingChoosesTheFirstEntryThatBeginsSoOrNoneAndEnterThenTakesNothing) {
+    const QStringList entries{"0420 - Privé", "4200 - Kantoor", "Inkoop ontvangen", "Inkoop goedgekeurd", "Édith"};
+    struct Case {
+        QString typed;
+        int chosen;  ///< -1 for none
+    };
+    // A number is matched as the user reads it, whatever zeros the list shows before it.
+    const std::vector<Case> cases{
+        {"420", 0},      {"0420", 0}, {"0", 0},           {"4200", 1}, {"4250", -1},
+        {"inkoop g", 3}, {"x", -1},   {"Inkoop xyz", -1}, {"edi", 4},  {"Inkoop ontvangen ", -1}};
+    for (const auto& [typed, chosen] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString entry = chosen < 0 ? QString() : entries[chosen];
+        TypedLists lists(entries);
+
+        lists.window.focus("ListView1");
+        lists.window.type(typed + '\n');
+        EXPECT_EQ(lists.grid->currentRow(), chosen);
+        // Without a chosen row Enter is the window's, whose OK then finds none.
+        EXPECT_THAT(lists.events, ElementsAre(chosen < 0 ? QString("ok") : QString("activated %1").arg(chosen)));
+
+        lists.events.clear();
+        lists.window.focus("closed");
+        lists.window.type(typed);
+        EXPECT_EQ(lists.closed->currentText(), entry);
+        EXPECT_EQ(lists.closed->key(), chosen < 0 ? Value() : Value(entry));
+        EXPECT_EQ(lists.events.value(0), "closed");
+
+        // In the dropped list Enter takes the entry that the typed text found, and none takes nothing.
+        lists.events.clear();
+        lists.dropped->showPopup();
+        QTest::keyClicks(lists.dropped->view(), typed);
+        QTest::keyClick(lists.dropped->view(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(lists.dropped->view()->isVisible(), chosen < 0);
+        EXPECT_EQ(lists.dropped->currentText(), chosen < 0 ? entries[2] : entry);
+        EXPECT_EQ(lists.events.size(), chosen < 0 ? 0 : 1);
+        if (chosen < 0) QTest::keyClick(lists.dropped->view(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(Widgets, TheTypeAheadStartsAfreshAfterThePauseOfTheDesktopsLists) {
+    NameList list(false);
+    list.window.type("Br");
+    EXPECT_EQ(list.grid->currentRow(), 1);
+    QTest::qWait(QApplication::keyboardInputInterval() / 2);
+    list.window.type("x");
+    EXPECT_EQ(list.grid->currentRow(), -1);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    list.window.type("c");
+    EXPECT_EQ(list.grid->currentRow(), 2);
+
+    kind->setTexts({"Anna", "Bram", "Carla"});
+    window.focus("kind");
+    window.type("b");
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    window.type("c");
+    EXPECT_EQ(kind->currentText(), "Carla");
+}
+
 TEST_F(Widgets, AClickChoosesTheRowWithTheFocusFrameAndTakingItAwayTakesTheFrameToo) {
     NameList list(true);
     list.window.focus("first");

@@ -218,6 +218,11 @@ TEST_F(Import, ATargetChosenWhileNoLineIsChosenGoesNowhereAndSaysSo) {
     window.pick("Combo1", "Plaats");
     EXPECT_TRUE(window.rows("ListView1").at(0).endsWith("|Plaats")) << window.rows("ListView1").at(0);
     EXPECT_EQ(window.rows("ListView1").mid(1), lines.mid(1));
+    // A typed target that is none leaves the line uncopied.
+    window.focus("Combo1");
+    window.type("Xyz");
+    EXPECT_EQ(window.text("Combo1"), "<niet kopiëren>");
+    EXPECT_TRUE(window.rows("ListView1").at(0).endsWith("|<niet kopiëren>")) << window.rows("ListView1").at(0);
 }
 
 TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {

@@ -285,6 +285,17 @@ TEST_F(Catalogue, NothingIsPrintedWithoutRowsTemplateOrCopy) {
     EXPECT_FALSE(screen.isVisible("Pbr"));
 }
 
+TEST_F(Catalogue, APeriodOfMonthsThatAreNotChosenIsRefused) {
+    const Window screen = openScreen();
+    chooseReport(screen, "Kolommenbalans");
+    screen.focus("DataCombo1_1");
+    screen.type("x");
+    EXPECT_EQ(screen.text("DataCombo1_1"), "");
+    ui.expectPlainMessage("Kies een maand uit de lijst");
+    screen.click("CmdPrint");
+    EXPECT_EQ(screen.focused(), "DataCombo1_1");
+}
+
 TEST_F(Catalogue, ThePanelsFollowTheReportAndKeepTheirValuesInOrder) {
     addClients();
     context.gcnSources.execute("UPDATE scrRptRapporten SET Rapporttitel = 'Planning' WHERE QueryCode = 'Deelnemers'");

@@ -79,6 +79,24 @@ void typeOnKeyboard(const QString& text) {
     }
 }
 
+void typeFast(const QString& text) {
+    settle();
+    const QPointer<QWindow> window = QGuiApplication::focusWindow();
+    if (!window) fail("no window has the keyboard");
+    // Each key is put off, so that all wait while the first one is answered, and all go where the first went.
+    for (const char32_t code : text.toUcs4()) {
+        const bool isEnter = code == U'\n';
+        const auto key = isEnter ? Qt::Key_Return : static_cast<Qt::Key>(QChar::toUpper(code));
+        const QString typed = isEnter ? "\r" : QString::fromUcs4(&code, 1);
+        for (const bool press : {true, false}) {
+            QTimer::singleShot(0, qApp, [=] {
+                if (window) QTest::simulateEvent(window, press, key, {}, typed, false);
+            });
+        }
+    }
+    settle();
+}
+
 void holdKey(Qt::Key key, const QString& text, int repeats) {
     keyboardEvent(true, key, text, false);
     for (int repeat = 0; repeat < repeats; ++repeat) {

@@ -21,6 +21,9 @@ bool inView(const QWidget& control);
 /// Types on the keyboard, "\n" being Enter. Unlike Window::type(), this activates no window: as from a real keyboard,
 /// each key goes through the window system to the window that has the keyboard at that moment, if any.
 void typeOnKeyboard(const QString& text);
+/// Types on the keyboard faster than the program answers, as a practised hand or a keypad does: every key is on its
+/// way to the window that has the keyboard now before the first is answered, also when that opens a list and fills it.
+void typeFast(const QString& text);
 /// Holds a key down on the keyboard, typing `text`, while it repeats `repeats` times.
 void holdKey(Qt::Key key, const QString& text, int repeats);
 

@@ -62,13 +62,16 @@ void DrivePanel::listDrives() {
 
 void DrivePanel::takeOverDrive() {
     const QString root = TargetDrive->key().toString();
-    usable_ = isDrivePresent(root);
-    driveLost_ = !usable_;
-    LblStation->setText(usable_ ? ""
-                                : "Station niet aangesloten of er zit geen kaart of data stick in. Sluit het station "
-                                  "aan en druk op 'Ververs'\n");
+    // Typed text that is no drive chooses none: nothing can be backed up, and the drive of the settings stays.
+    const bool chosen = !root.isEmpty();
+    usable_ = chosen && isDrivePresent(root);
+    driveLost_ = chosen && !usable_;
+    LblStation->setText(usable_  ? ""
+                        : chosen ? "Station niet aangesloten of er zit geen kaart of data stick in. Sluit het station "
+                                   "aan en druk op 'Ververs'\n"
+                                 : "Selecteer een station hierboven\n");
     LblStation->setVisible(!usable_);
-    guarded(this, [&] { settings_.setDriveTarget(root); });
+    if (chosen) guarded(this, [&] { settings_.setDriveTarget(root); });
     showFolders();
     emit usableChanged();
 }

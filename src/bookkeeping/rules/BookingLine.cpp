@@ -77,6 +77,17 @@ void BookingLine::setVatCode(int index, const VatCode& code) {
     line.amount = cents(taxedAmount() - netLine().amount);
 }
 
+std::optional<size_t> BookingLine::unchosen() const {
+    const std::array<LedgerLine, 3> accounts{own, contra, difference};
+    for (size_t index = 0; index < accounts.size(); ++index) {
+        if (accounts[index].sign != DCteken::Unused && accounts[index].account == 0) return index;
+    }
+    for (size_t index = 0; index < vat.size(); ++index) {
+        if (vat[index].sign != DCteken::Unused && vat[index].code.name.isEmpty()) return accounts.size() + index;
+    }
+    return std::nullopt;
+}
+
 void BookingLine::setVatAmount(int index, Decimal amount) {
     vat.at(index).amount = asStored(amount);
     netLine().amount = taxedAmount() - vat[0].amount - vat[1].amount;

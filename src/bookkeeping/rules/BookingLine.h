@@ -85,6 +85,9 @@ struct BookingLine {
 
     /// The five amounts, in the order in which they are posted.
     std::array<LedgerLine, 5> amounts() const { return {own, contra, difference, vat[0], vat[1]}; }
+    /// The first of amounts() that the line books without its account, or without its VAT code; nothing when each
+    /// has its own. Such a line is not staged: it would book on no account.
+    std::optional<size_t> unchosen() const;
     bool isBlank() const { return own.amount.isZero() && invoice.number == 0; }
     bool carriesVat() const { return vat[0].sign != DCteken::Unused; }
     Decimal ownNet() const { return net(own.amount, own.sign); }

@@ -31,23 +31,30 @@ Columns invoiceColumns() {
 }  // namespace
 
 std::optional<OpenInvoice> pickOpenInvoice(QWidget* anchor, Database& db, const QString& typed) {
-    while (const auto picked = pickRow(anchor, "ListView1", invoiceColumns(), PayableInvoices(db), {}, typed)) {
-        const PrintedNr number = (*picked)["FactuurnummerGen"].toLong();
-        if (auto invoice = FindPayableInvoice(db, number)) return invoice;
-        if (IsPaymentStaged(db, number)) {
-            tell(anchor,
-                 "Deze factuur heeft u in een vorige sessie al ingeboekt, deze is echter nog niet verwerkt vandaar dat "
-                 "deze factuur nog in de lijst staat.\n\nKies een andere factuur uit de lijst, het is te adviseren om "
-                 "eerst op Verwerken / sluiten te drukken alvorens verder te gaan!",
-                 "Nog niet verwerkte facturen aanwezig", Icon::Critical);
-        } else {
-            warn(anchor,
-                 "U heeft een factuurnummer ingevoerd welke niet openstaat. Selecteer mbv de 'pull down' knop een "
-                 "juiste factuur",
-                 "Verkeerde invoer");
+    // After a message the list comes back as it was opened, without what was typed into it.
+    for (QString typedSoFar = typed;; typedSoFar.clear()) {
+        const PickedRow picked =
+            pickRowOrNone(anchor, "ListView1", invoiceColumns(), PayableInvoices(db), {}, typedSoFar);
+        if (picked.row) {
+            const PrintedNr number = (*picked.row)["FactuurnummerGen"].toLong();
+            if (auto invoice = FindPayableInvoice(db, number)) return invoice;
+            if (IsPaymentStaged(db, number)) {
+                tell(anchor,
+                     "Deze factuur heeft u in een vorige sessie al ingeboekt, deze is echter nog niet verwerkt vandaar "
+                     "dat deze factuur nog in de lijst staat.\n\nKies een andere factuur uit de lijst, het is te "
+                     "adviseren om eerst op Verwerken / sluiten te drukken alvorens verder te gaan!",
+                     "Nog niet verwerkte facturen aanwezig", Icon::Critical);
+                continue;
+            }
+        } else if (!picked.noneChosen) {
+            return std::nullopt;
         }
+        // Also a number that was typed, and that no open invoice begins with.
+        warn(anchor,
+             "U heeft een factuurnummer ingevoerd welke niet openstaat. Selecteer mbv de 'pull down' knop een juiste "
+             "factuur",
+             "Verkeerde invoer");
     }
-    return std::nullopt;
 }
 
 QString invoiceNotice(const OpenInvoice& invoice, Decimal proposed) {

@@ -18,7 +18,14 @@ PeriodJob::Outcome YearClosingJob::runStep(int step) {
     switch (step) {
         case 1: advise(); break;
         case 2: showFigures(); break;
-        case 3: showOpeningBalance(); break;
+        case 3:
+            // Typed text that is no entry leaves a list without one.
+            if (page_.equity->key().isNull() || page_.journal->key().isNull()) {
+                warn(&page_, "Kies de rekening voor het eigen vermogen en het memoriaal dagboek uit de lijst");
+                return Outcome::PreviousStep;
+            }
+            showOpeningBalance();
+            break;
         case 4: return closeYear();
         default: return Outcome::Finished;
     }

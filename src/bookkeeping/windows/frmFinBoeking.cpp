@@ -90,7 +90,9 @@ void frmFinBoeking::connectAmounts() {
 
     for (const int index : {0, 1}) {
         const auto takeCode = [this, index] {
-            if (const Row* code = amounts_->vatCode[index]->current()) line().setVatCode(index, toVatCode(*code));
+            // Typed text that is no code leaves the line without one, until the user chooses.
+            const Row* code = amounts_->vatCode[index]->current();
+            line().setVatCode(index, code ? toVatCode(*code) : VatCode());
             showLine();
         };
         const auto takeAmount = [this, index] {
@@ -297,6 +299,21 @@ void frmFinBoeking::takeTyping() {
     TxtBoekBedrag_LostFocus();
 }
 
+bool frmFinBoeking::confirmChoices() {
+    const bool staged = line().key != 0 || !line().isBlank();
+    const std::optional<size_t> missing = staged ? line().unchosen() : std::nullopt;
+    if (!missing) return true;
+    const std::array<PickList*, 5> lists{amounts_->ownAccount, amounts_->contraAccount, amounts_->differenceAccount,
+                                         amounts_->vatCode[0], amounts_->vatCode[1]};
+    tellToChoose(this, lists.at(*missing),
+                 *missing < 3 ? "U heeft een niet bestaand of niet actueel rekeningnummer gekozen. Kies een rekening "
+                                "uit de lijst"
+                              : "U heeft een niet bestaande of niet courante BTW code gebruikt. Kies een BTW code uit "
+                                "de lijst",
+                 windowTitle());
+    return false;
+}
+
 bool frmFinBoeking::confirmDocument() {
     if (!line().document.isEmpty()) return true;
     if (confirm(this, "U heeft geen boekstuknummer ingevuld! Doorgaan?", windowTitle(), Icon::Exclamation)) return true;
@@ -306,7 +323,7 @@ bool frmFinBoeking::confirmDocument() {
 
 void frmFinBoeking::CmdAdd_Click() {
     takeTyping();
-    if (!confirmDocument()) return;
+    if (!confirmChoices() || !confirmDocument()) return;
     series_->next();
     showNewLine();
 }
@@ -325,7 +342,7 @@ void frmFinBoeking::cmdCancel_Click() {
 
 void frmFinBoeking::cmdClose_Click() {
     takeTyping();
-    if (!confirmDocument()) return;
+    if (!confirmChoices() || !confirmDocument()) return;
     series_->store();
     if (HasStagedLines(context_.gcnMain)) return handOverToReview(line().date);
     if (confirm(this, "Er staan geen boekingen klaar om verwerkt te worden, wilt u de module inboeken verlaten?", {},
@@ -342,11 +359,14 @@ void frmFinBoeking::handOverToReview(QDate lastDate) {
 
 bool frmFinBoeking::Form_QueryUnload(CloseReason reason) {
     if (reason == CloseReason::Program || !series_) return true;
-    const auto store = [this] {
+    bool stored = false;
+    const auto store = [&] {
         takeTyping();
+        if (!confirmChoices()) return;
         series_->store();
+        stored = true;
     };
-    return guarded(this, store, "FormQueryUnload") &&
+    return guarded(this, store, "FormQueryUnload") && stored &&
            (!HasStagedLines(context_.gcnMain) || confirmLeavingUnposted(this));
 }
 

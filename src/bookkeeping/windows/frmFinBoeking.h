@@ -45,6 +45,8 @@ private:
     void setNotice(const QString& text, QColor color = Qt::yellow);
     /// Takes over an amount that is still being typed.
     void takeTyping();
+    /// Whether the line has the accounts and VAT codes that it books on; if not, the user has been told.
+    bool confirmChoices();
     bool confirmDocument();
     void handOverToReview(QDate lastDate);
 

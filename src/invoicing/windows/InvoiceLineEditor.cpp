@@ -8,14 +8,22 @@
 namespace bx {
 
 InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> statusDate)
-    : LineEditor(currentProducts(context.gcnMain), "Tarief"), db_(context.gcnMain), statusDate_(std::move(statusDate)) {
+    : LineEditor(currentProducts(context.gcnMain), "Tarief"),
+      db_(context.gcnMain),
+      vatCodes_(currentVatCodes(context.gcnMain)),
+      statusDate_(std::move(statusDate)) {
     layOut();
     DTPicker1->setValue(context.today());
+    // The percentage is that of the line's VAT code, so that the paper and the books name the rate that is charged.
+    shownOnly(vatPercentage_);
 
     onLeave(TxtProductcode, [this] { SubFillFields(); });
+    onLeave(vatCode_, [this] {
+        if (!takeVatCode(false)) Form::of(this)->returnTo(vatCode_);
+    });
     for (NumberBox* factor : {quantity_, price_}) on(factor, &QLineEdit::textEdited, this, [this] { showTotal(); });
     onClick(CmdBTW, this, &InvoiceLineEditor::CmdBTW_Click, "cmdBTWclick");
-    for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatPercentage_, vatCode_}) {
+    for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatCode_}) {
         selectOnFocus(box);
     }
 }
@@ -55,6 +63,7 @@ void InvoiceLineEditor::fill(const InvoiceLine& line) {
 }
 
 InvoiceLine InvoiceLineEditor::line() {
+    takeVatCode(true);
     return {.DetailID = detailId(),
             .product = TxtProductcode->text().trimmed(),
             .description = description_->text(),
@@ -98,6 +107,27 @@ void InvoiceLineEditor::CmdShowListview_Click() {
         warnOfUnknownProduct(this);
     }
     offerProducts();
+}
+
+bool InvoiceLineEditor::takeVatCode(bool throwing) {
+    if (!vatCode_->isModified()) return true;
+    if (const Row* code = vatCodes_.find("Soort", vatCode_->text().trimmed())) {
+        vatCode_->setText((*code)["Soort"].toString());
+        vatPercentage_->setValue((*code)["Percentage"]);
+        return true;
+    }
+    // As a product code that is no product, the text stays to be put right.
+    vatCode_->setFocus();
+    vatCode_->selectAll();
+    const QString refusal =
+        "U heeft een niet bestaande of niet courante BTW code gebruikt. Kies de knop BTW om de jusite te kiezen";
+    if (throwing) throw InputError(refusal);
+    // The click whose press brought the message does not act on its release, nor say it again.
+    if (std::exchange(vatCodeRefused_, false)) return false;
+    warn(this, refusal);
+    vatCodeRefused_ = true;
+    later(this, [this] { vatCodeRefused_ = false; });
+    return false;
 }
 
 void InvoiceLineEditor::CmdBTW_Click() {

@@ -29,8 +29,13 @@ private:
     void takeProduct(const Row& product) override;
     void CmdShowListview_Click() override;
     void CmdBTW_Click();
+    /// Takes a typed VAT code, which must be a current one, with its percentage. Any other stays in the box, which
+    /// gets the focus, and gives false with a message, or throws it.
+    bool takeVatCode(bool throwing);
 
     Database& db_;
+    const RowSet vatCodes_;
+    bool vatCodeRefused_ = false;  ///< just now
     std::function<QDate()> statusDate_;
     Decimal costPrice_;  // has no box
 

@@ -51,10 +51,13 @@ void dFrmBTW::keyPressEvent(QKeyEvent* event) {
 }
 
 void dFrmBTW::showPercentage() {
-    if (const Row* code = DataCombo3->current()) TxtBTW->setValue((*code)["Percentage"]);
+    const Row* code = DataCombo3->current();
+    TxtBTW->setValue(code ? (*code)["Percentage"] : Value());
 }
 
 void dFrmBTW::OKButton_Click() {
+    // Typed text that is no code chooses none.
+    if (!DataCombo3->current()) return DataCombo3->setFocus();
     choice_ = {DataCombo3->key().toString(), TxtBTW->value()};
     accept();
 }

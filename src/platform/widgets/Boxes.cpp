@@ -359,6 +359,38 @@ PickList::PickList(const QString& name) {
         if (!filling_) emit picked();
     });
     connect(this, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
+    // In the dropped list, text that no entry begins with leaves none to take: Enter then takes nothing.
+    onEvent(view(), QEvent::KeyPress, [this](QEvent& event) {
+        const QString typed = typedText(static_cast<QKeyEvent&>(event));
+        if (!typesAhead(typed)) return false;
+        const int found = findTyped(typed_.add(typed));
+        view()->selectionModel()->setCurrentIndex(found < 0 ? QModelIndex() : model()->index(found, modelColumn()),
+                                                  QItemSelectionModel::ClearAndSelect);
+        return true;
+    });
+}
+
+bool PickList::typesAhead(const QString& typed) const {
+    // The space bar that does not go on with a text drops the list down.
+    return !typed.isEmpty() && !isEditable() && (typed != u" " || typed_.isTyping());
+}
+
+int PickList::findTyped(const QString& typed) const {
+    for (int index = 0; index < count(); ++index) {
+        if (beginsWithTyped(itemText(index), typed)) return index;
+    }
+    return -1;
+}
+
+void PickList::keyPressEvent(QKeyEvent* event) {
+    const QString typed = typedText(*event);
+    if (!typesAhead(typed)) return QComboBox::keyPressEvent(event);
+    // Text that no entry begins with picks none, and also drops a key that the list lacks.
+    const int found = findTyped(typed_.add(typed));
+    if (found == currentIndex() && (found >= 0 || unlistedKey_.isNull())) return;
+    unlistedKey_ = {};
+    setCurrentIndex(found);
+    emit picked();
 }
 
 QSize PickList::minimumSizeHint() const {
@@ -436,6 +468,8 @@ void PickList::paintEvent(QPaintEvent* event) {
 
 bool PickList::event(QEvent* event) {
     const QEvent::Type type = event->type();
+    // Keys typed after a message, or back from another control, begin a new search.
+    if (type == QEvent::FocusOut) typed_.clear();
     // With the focus that the window's activation gives, unless the user has gone to another control meanwhile.
     if (type == QEvent::WindowActivate && window()->focusWidget() != this) dropsWhenActive_ = false;
     if (type == QEvent::FocusIn && std::exchange(dropsWhenActive_, false)) {

@@ -2,6 +2,7 @@
 
 #include "platform/Locale.h"
 #include "platform/RowSet.h"
+#include "platform/widgets/TypeAhead.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -177,7 +178,8 @@ private:
 };
 
 /// A drop-down list that shows a text and stands for a key. A key that the list lacks is kept, so that it survives a
-/// save, until the user picks another.
+/// save, until the user picks another. Typing picks the first entry that begins with what is typed, in the list and
+/// in the box alike, and none where no entry does (TypeAhead).
 class PickList : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(bool readOnly MEMBER readOnly_)
@@ -207,10 +209,17 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Whether the key goes on with what is being typed, or starts it.
+    bool typesAhead(const QString& typed) const;
+    /// The first entry that begins with the text, or -1.
+    int findTyped(const QString& typed) const;
+
     RowSet rows_;
+    TypeAhead typed_;
     QString keyColumn_;
     Value unlistedKey_;
     bool readOnly_ = false;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
@@ -201,7 +202,24 @@ private:
 
 int execDialog(QDialog& dialog) {
     const DialogRun running(dialog);
-    return dialog.exec();
+    if (dialog.windowType() != Qt::Popup) return dialog.exec();
+    // A pop-up has every key and click as long as it is open, without being modal. Modal, it would block the window
+    // beneath, and the keys typed there while it opened, which are already on their way, would be lost: the rest of a
+    // number whose first key opened the list.
+    struct Loop : QEventLoop {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) quit();
+            return false;
+        }
+    } loop;
+    const QPointer guard(&dialog);
+    dialog.installEventFilter(&loop);
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    if (!guard) return QDialog::Rejected;
+    dialog.removeEventFilter(&loop);
+    return dialog.result();
 }
 
 Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {

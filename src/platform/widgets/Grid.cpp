@@ -16,7 +16,6 @@
 namespace bx {
 namespace {
 
-constexpr int TypingPauseMs = 1500;
 /// What a heading can come out wider than its column at a fractional scale.
 constexpr int RoundingSlack = 2;
 
@@ -454,20 +453,18 @@ bool Grid::selectKey(const QString& field, const Value& key) {
 }
 
 int Grid::findPrefix(const QString& prefix, int from) const {
-    const QString wanted = nameKey(prefix);
     for (int position = std::max(from, 0); position < rowCount(); ++position) {
-        if (nameKey(textAt(position, std::max(sortColumn(), 0))).startsWith(wanted)) return position;
+        if (beginsWithTyped(textAt(position, std::max(sortColumn(), 0)), prefix)) return position;
     }
     return -1;
 }
 
 void Grid::keyboardSearch(const QString& typed) {
-    if (!startsPrintable(typed)) return;
-    if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(TypingPauseMs)) typed_.clear();
-    sinceTyped_.start();
-    typed_ += typed;
-    const int position = findPrefix(typed_);
-    if (position < 0 || position == currentRow()) return;
+    // The space bar searches only in the middle of a text; on its own it is the list's.
+    if (!startsPrintable(typed) || (typed == u" " && !typed_.isTyping())) return;
+    // Text that no row begins with chooses none, rather than leave the row of its beginning for Enter to take.
+    const int position = findPrefix(typed_.add(typed));
+    if (position == currentRow()) return;
     setCurrentRow(position);
     emit currentRowChanged(position);
 }
@@ -586,12 +583,22 @@ void Grid::focusInEvent(QFocusEvent* event) {
     forgetUnchosenCursor();
 }
 
+void Grid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    // Keys typed after a message, or back from another control, begin a new search.
+    typed_.clear();
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     const int position = currentRow();
     const int key = event->key();
     if (isEnter(*event)) {
         if (position < 0 || !isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated))) return event->ignore();
         emit rowActivated(position);
+    } else if (key == Qt::Key_Space && typed_.isTyping() &&
+               (!hasCheckBoxes() || position < 0 || findPrefix(typed_.text() + u' ') >= 0)) {
+        // A blank in the middle of what is being typed goes on with it, also where no row begins so yet.
+        keyboardSearch(event->text());
     } else if (rowCount() > 0 && (key == Qt::Key_Home || key == Qt::Key_End || (position < 0 && startsList(key)))) {
         // Before any row is chosen, the keys that go through the list start at its first row; the space bar of a
         // checked list ticks it too, so that Down goes on to the second.

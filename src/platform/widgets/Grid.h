@@ -2,8 +2,8 @@
 
 #include "platform/Locale.h"
 #include "platform/RowSet.h"
+#include "platform/widgets/TypeAhead.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QTableView>
 
@@ -28,7 +28,8 @@ struct Column {
 using Columns = std::vector<Column>;
 
 /// A read-only list over a row set, one row selected at a time. Positions count the rows as they are shown, from 0.
-/// Its signals report what the user does, never what code does. Typing selects by the first letters.
+/// Its signals report what the user does, never what code does. Typing selects by the first letters, and selects
+/// nothing where no row begins so.
 ///
 /// The selected row is the current one, and the only one with the focus frame: a list in which no row is chosen yet
 /// frames none. Down, Up, the page keys, Home and the space bar then choose the first row (which the space bar of a
@@ -65,8 +66,8 @@ public:
     void setCurrentRow(int position);
     /// Selects the first row with that key; false, and no change, when there is none.
     bool selectKey(const QString& field, const Value& key);
-    /// The first row from `from` on whose text in the sort column, or else the first column, begins so; -1 when there
-    /// is none.
+    /// The first row from `from` on whose text in the sort column, or else the first column, begins so, as
+    /// beginsWithTyped() has it; -1 when there is none.
     int findPrefix(const QString& prefix, int from = 0) const;
 
     /// Lets a click on a heading sort, and a second click reverse the order when `reversible`.
@@ -87,6 +88,7 @@ public:
     /// The colour of a cell; invalid for the normal one.
     void setBackColors(std::function<QColor(const Row&, int column)> colorOf);
 
+    /// Chooses the first row that begins with what the user has typed, and none when no row does.
     void keyboardSearch(const QString& typed) override;
     /// As wide as its columns, as far as the screen has room. A list that its window does not show asks for no width.
     QSize sizeHint() const override;
@@ -108,6 +110,7 @@ protected:
                                                          const QEvent* event = nullptr) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -142,8 +145,7 @@ private:
     void toggleTick(int position);
 
     Model* model_;
-    QString typed_;
-    QElapsedTimer sinceTyped_;
+    TypeAhead typed_;
     std::vector<int> textWidths_;  ///< by column, of the widest text
     mutable QSize hinted_;         ///< what sizeHint() last gave the layout
     bool filling_ = false;

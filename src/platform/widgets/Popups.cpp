@@ -41,10 +41,9 @@ private:
     QWidget* anchor_;
 };
 
-}  // namespace
-
-std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
-                           const Value& startKey, const QString& typed, Side side) {
+/// With `answersNone`, Enter while no row is chosen closes the list; otherwise it leaves it open.
+PickedRow pick(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows, const Value& startKey,
+               const QString& typed, Side side, bool answersNone) {
     auto* list = new Grid(name, columns);
     Popup popup(anchor, list);
     list->setRows(rows);
@@ -53,12 +52,31 @@ std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& 
     if (!typed.isEmpty()) list->keyboardSearch(typed);
     QObject::connect(list, &Grid::rowClicked, &popup, &QDialog::accept);
     QObject::connect(list, &Grid::rowActivated, &popup, &QDialog::accept);
+    bool noneChosen = false;
+    onKey(list, [&](const QKeyEvent& key) {
+        if (!answersNone || !isEnter(key) || list->current()) return false;
+        noneChosen = true;
+        popup.reject();
+        return true;
+    });
 
     const int height = list->horizontalHeader()->sizeHint().height() + 2 * list->frameWidth() +
                        std::clamp(rows.size(), 1, MaxVisibleRows) * list->verticalHeader()->defaultSectionSize();
     const int width = std::max(list->sizeHint().width(), anchor->width());
-    if (!popup.choose({width, height}, side) || !list->current()) return std::nullopt;
-    return *list->current();
+    if (!popup.choose({width, height}, side) || !list->current()) return {.noneChosen = noneChosen};
+    return {.row = *list->current()};
+}
+
+}  // namespace
+
+PickedRow pickRowOrNone(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
+                        const Value& startKey, const QString& typed, Side side) {
+    return pick(anchor, name, columns, rows, startKey, typed, side, true);
+}
+
+std::optional<Row> pickRow(QWidget* anchor, const QString& name, const Columns& columns, const RowSet& rows,
+                           const Value& startKey, const QString& typed, Side side) {
+    return pick(anchor, name, columns, rows, startKey, typed, side, false).row;
 }
 
 std::optional<QDate> pickDate(QWidget* anchor, QDate start) {

@@ -82,7 +82,11 @@ void ImportSettingsView::ListView1_Click() {
 }
 
 void ImportSettingsView::Combo1_Click() {
-    if (ListView1->current()) return ListView1->setField(ListView1->currentRow(), "index", Combo1->currentIndex());
+    if (ListView1->current()) {
+        // Typed text that is no target leaves the line without one: it is not copied.
+        if (Combo1->currentIndex() < 0) Combo1->setKey(Combo1->itemText(0));
+        return ListView1->setField(ListView1->currentRow(), "index", Combo1->currentIndex());
+    }
     // A click beside the lines left none to take the target.
     Combo1->setKey(QString());
     if (ListView1->rowCount() > 0) tellToChoose(this, ListView1, "Selecteer eerst een regel uit de lijst");

@@ -39,6 +39,11 @@ void PeriodPanel::offer(bool offered) {
 
 void PeriodPanel::addTo(ReportSelection& selection) const {
     if (!ChkSelPeriod->isChecked()) return;
+    for (PickList* list : DataCombo1) {
+        if (list->current()) continue;
+        list->setFocus();
+        throw InputError("Kies een maand uit de lijst");
+    }
     const auto month = [this](int end) { return TxtYear[end]->value() * 100 + DataCombo1[end]->key().toInt(); };
     const auto text = [this](int end) {
         return DataCombo1[end]->currentText() + " " + QString::number(TxtYear[end]->value());
