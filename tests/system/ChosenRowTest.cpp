@@ -187,6 +187,21 @@ TEST_F(ChosenRow, AfterAMessageThatNothingIsChosenTheListHasTheKeysAndNothingOfA
         EXPECT_EQ(count("Tbl_KoppelAdres"), 1);
     }
     {
+        SCOPED_TRACE("Incidenteel factureren");
+        main.press(Qt::Key_F6);
+        const Window courses = ui.window("FrmProjectCourse");
+        courses.click("CmdButtonKop_0");
+        showTab(courses, 2);
+        ui.expectMessage("U heeft geen cliënten geselecteerd");
+        courses.clickWithMouse("CmdButton_3");
+        downChoosesTheFirstRow(courses, "ListView1_0");
+        courses.press(Qt::Key_Space);
+        ui.expectMessage("Wilt u per geselecteerde cliënt(en) een factuurvoorstel aanmaken?", Answer::No);
+        courses.clickWithMouse("CmdButton_3");
+        courses.click("CmdButton_1");
+        courses.click("CmdButtonKop_2");
+    }
+    {
         SCOPED_TRACE("Balie factuur");
         const InvoiceNr invoice = addProposal(context, jansen, {invoiceLine("CONSULT", 1, 80)});
         ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
