@@ -173,10 +173,33 @@ TEST_F(ChosenRow, AfterAMessageThatNothingIsChosenTheListHasTheKeysAndNothingOfA
             dialog.press(Qt::Key_Return);
             EXPECT_EQ(dialog.text("TxtAdresnrNaar"),
                       dialog.find<Grid>("ListView1")->rowAt(0)["adresnummer"].toString());
+            // Without a kind the keys go back to its list, not to the buttons that Down would go on to.
             dialog.find<QComboBox>("DataCombo1")->hidePopup();
-            dialog.click("CancelButton");
+            ui.expectMessage("U moet een soort koppeling kiezen");
+            dialog.clickWithMouse("OKButton");
+            ASSERT_TRUE(dialog.isOpen());
+            EXPECT_EQ(dialog.focused(), "DataCombo1");
+            dialog.press(Qt::Key_Down);
+            EXPECT_EQ(dialog.find<QComboBox>("DataCombo1")->currentIndex(), 0);
+            dialog.click("OKButton");
         });
         ui.window("FrmKoppelAdres").click("CmdControlButton_2");
+        EXPECT_EQ(count("Tbl_KoppelAdres"), 1);
+    }
+    {
+        SCOPED_TRACE("Incidenteel factureren");
+        main.press(Qt::Key_F6);
+        const Window courses = ui.window("FrmProjectCourse");
+        courses.click("CmdButtonKop_0");
+        showTab(courses, 2);
+        ui.expectMessage("U heeft geen cliënten geselecteerd");
+        courses.clickWithMouse("CmdButton_3");
+        downChoosesTheFirstRow(courses, "ListView1_0");
+        courses.press(Qt::Key_Space);
+        ui.expectMessage("Wilt u per geselecteerde cliënt(en) een factuurvoorstel aanmaken?", Answer::No);
+        courses.clickWithMouse("CmdButton_3");
+        courses.click("CmdButton_1");
+        courses.click("CmdButtonKop_2");
     }
     {
         SCOPED_TRACE("Balie factuur");

@@ -171,10 +171,10 @@ void CourseDetail::invoiceTicked() {
     SSTab1->setCurrentWidget(participants_);
     Grid& list = participants_->list();
     if (list.tickedRows().isEmpty()) {
-        return tell(this,
-                    "U heeft geen cliënten geselecteerd. Vink de cliënten aan waar u een incidentele factuur heen wilt "
-                    "sturen en voer deze functie opnieuw uit",
-                    {}, Icon::Information);
+        return tellToChoose(this, &list,
+                            "U heeft geen cliënten geselecteerd. Vink de cliënten aan waar u een incidentele factuur "
+                            "heen wilt sturen en voer deze functie opnieuw uit",
+                            {}, Icon::Information);
     }
     if (!confirm(this, "Wilt u per geselecteerde cliënt(en) een factuurvoorstel aanmaken?", "Incidenteel factureren"))
         return;

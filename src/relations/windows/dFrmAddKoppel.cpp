@@ -115,7 +115,8 @@ void dFrmAddKoppel::OKButton_Click() {
         CmdShowListview_Click();
         return tellToChoose(this, ListView1, "U moet een adres kiezen", incomplete, Icon::Exclamation);
     }
-    if (link.kind.isEmpty()) return warn(this, "U moet een soort koppeling kiezen", incomplete);
+    if (link.kind.isEmpty())
+        return tellToChoose(this, DataCombo1, "U moet een soort koppeling kiezen", incomplete, Icon::Exclamation);
     if (addLink(db_, link)) return accept();
     warn(this, "U heeft deze koppeling al voor deze relatie, kies een ander koppelsoort of een andere cliënt",
          "Dubbele invoer");
