@@ -333,6 +333,56 @@ TEST_F(CardDesktop, ALongDescriptionGivesItsRoomToTheOtherColumnsAndShowsWholeIn
     }
 }
 
+TEST_F(CardDesktop, APanelThatTheToolbarOpensIsScrolledIntoViewAndTheCardComesBackInView) {
+    const Window main = logIn();
+    const auto* area = main.widget()->findChild<QMdiArea*>();
+    // Whole, or as much of it from its top left as the desktop holds.
+    const auto expectInView = [&](const QString& name) {
+        const QWidget& frame = *ui.window(name).widget()->parentWidget();
+        const QRect shown = frame.geometry() & area->viewport()->rect();
+        EXPECT_EQ(shown.topLeft(), frame.pos()) << name.toStdString();
+        EXPECT_EQ(shown.size(), frame.size().boundedTo(area->viewport()->size())) << name.toStdString();
+    };
+    // The main window as large as each screen's desktop, in logical pixels: below the card, the desktop shows nothing
+    // of the panels at 150 %.
+    for (const auto& [name, size] :
+         {std::pair{"1366 x 768 at 150 %", QSize(910, 493)}, std::pair{"1280 x 720 at 150 %", QSize(853, 461)},
+          std::pair{"1280 x 720", QSize(1280, 692)}}) {
+        SCOPED_TRACE(name);
+        main.widget()->setWindowState(Qt::WindowNoState);
+        main.widget()->setGeometry({{0, 0}, size});
+        settle();
+        const struct {
+            const char* button;
+            const char* panel;
+        } presses[]{{"CmdToolbar_5", "frmFactuurkop"},
+                    {"CmdToolbar_6", "FrmAfspraakKop"},
+                    {"CmdToolbar_8", "FrmProjectKop"},
+                    {"CmdToolbar_7", nullptr},  // the links, open from the start, close
+                    {"CmdToolbar_7", "FrmKoppelAdres"}};
+        for (const auto& [button, panel] : presses) {
+            SCOPED_TRACE(button);
+            main.click(button);
+            settle();
+            if (!panel) continue;
+            main.snapshot(QString("in-view-%1-%2").arg(size.width()).arg(panel));
+            expectInView(panel);
+            EXPECT_EQ(area->activeSubWindow()->widget(), ui.window(panel).widget());
+        }
+        EXPECT_EQ(idleLayoutRequests(), 0);
+        // The panel stays in view where the desktop changes its size, and the card comes back in view.
+        main.widget()->setGeometry({{0, 0}, size - QSize(0, 10)});
+        settle();
+        expectInView("FrmKoppelAdres");
+        main.press(Qt::Key_F2);
+        settle();
+        expectInView("frmAdres");
+        // With the room beside it, as where the desktop was not scrolled.
+        EXPECT_EQ(placeOf(ui.window("frmAdres")).left(), 10);
+        for (const char* button : {"CmdToolbar_6", "CmdToolbar_8"}) main.click(button);
+    }
+}
+
 TEST_F(CardDesktop, TheProjectCategoryGivesItsRoomToTheStatusAndShowsWholeInItsToolTip) {
     const QString burnout = "BURNOUT-WERKGERELATD";
     db.insert("uTblDiagnose", {{"DiagnoseCode", burnout}, {"courant", 1}});
