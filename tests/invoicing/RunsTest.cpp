@@ -119,6 +119,15 @@ TEST_F(InvoiceRuns, WhileTheProgressBarShowsEveryCaptionOfTheBottomRowIsWhole) {
     const Window runs = openRuns();
     runs.click("CmdGenereer");
     expectNumbering("2041");
+    // Each stage's caption as it is painted while the run works, and whether it was whole every time.
+    auto* stage = runs.find<QLabel>("TxtVoortgang");
+    std::map<QString, bool> painted;
+    onEvent(stage, QEvent::Paint, [&](QEvent&) {
+        const bool whole = stage->width() >= stage->sizeHint().width();
+        const auto [caption, first] = painted.try_emplace(stage->text(), whole);
+        caption->second = caption->second && whole;
+        return false;
+    });
     QWidget& main = *runs.widget()->window();
     main.setWindowState(Qt::WindowNoState);
     ui.expectDialog("dFrmPrint", [&](const Window& print) {
@@ -150,6 +159,56 @@ TEST_F(InvoiceRuns, WhileTheProgressBarShowsEveryCaptionOfTheBottomRowIsWhole) {
     ui.expectFile({});
     ui.expectPlainMessage(notPrinted("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt", "de facturen"));
     runs.click("CmdPrint");
+    for (const char* caption :
+         {"Even geduld a.u.b.", "Verhogen factuurstatus", "Genereren afsluitregels", "Genereren schermafdrukken"}) {
+        EXPECT_THAT(painted, testing::Contains(testing::Pair(caption, true)));
+    }
+}
+
+TEST_F(InvoiceRuns, WhileARunPrintsItsListShowsTheNumbersAndDatesThatItHasJustGiven) {
+    const Window main = logIn();
+    const auto expectNumbered = [](const Window& runs, const QStringList& numbers) {
+        const auto* list = runs.find<Grid>("MSHFlexGrid1");
+        ASSERT_EQ(list->columns()[1].caption, "Fact Nr");
+        ASSERT_EQ(list->columns()[9].caption, "Datum");
+        ASSERT_EQ(list->rowCount(), numbers.size());
+        for (int position = 0; position < list->rowCount(); ++position) {
+            EXPECT_EQ(list->textAt(position, 1), numbers[position]);
+            EXPECT_EQ(list->textAt(position, 9), "10-03-2025");
+        }
+    };
+    // Printed at once: the print dialog.
+    main.press(Qt::Key_F4);
+    const Window runs = ui.window("FrmGenereren");
+    runs.click("CmdGenereer");
+    expectNumbering("2041");
+    ui.expectDialog("dFrmPrint", [&](const Window& print) {
+        runs.snapshot("FrmGenereren-numbered");
+        expectNumbered(runs, {"2041", "2042"});
+        print.close();
+    });
+    ui.expectPlainMessage(notPrinted("De facturen zijn genummerd en ingeboekt, maar niet afgedrukt", "de facturen"));
+    runs.click("CmdPrint");
+    runs.close();
+
+    // One by one: the list of the run's invoices.
+    addProposal(context, jansen, {invoiceLine("CONSULT", 1, 100)});
+    addProposal(context, bakker, {invoiceLine("BEH", 1, 75, "geen")});
+    main.press(Qt::Key_F4);
+    const Window again = ui.window("FrmGenereren");
+    again.click("ChkSeparate");
+    again.click("CmdGenereer");
+    ui.expectMessage("Nu doorgaan met factuurgegenereren?", Answer::Yes);
+    ui.expectDialog("dFrmListview", [&](const Window& list) {
+        expectNumbered(again, {"2043", "2044"});
+        list.click("CancelButton");
+    });
+    ui.expectMessage("nog niet alle facturen afgedrukt", Answer::Yes);
+    ui.expectPlainMessage(
+        notPrinted("De facturen zijn genummerd en ingeboekt, maar niet alle facturen zijn afgedrukt", "de facturen"));
+    again.click("CmdPrint");
+    EXPECT_THAT(invoices(), ElementsAre("2041|11|2025-03-10|2025-03-10|0", "2042|11|2025-03-10|2025-03-10|0",
+                                        "2043|11|2025-03-10|2025-03-10|0", "2044|11|2025-03-10|2025-03-10|0"));
 }
 
 TEST_F(InvoiceRuns, ARemindersRunOrCounterInvoiceWhosePdfFileIsNotChosenSaysWhatWasDone) {

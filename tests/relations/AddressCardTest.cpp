@@ -88,10 +88,25 @@ TEST_F(Card, PagesByNameWithinTheFilter) {
 }
 
 TEST_F(Card, KeepsItsPlaceBesideThePanelsWhenANumberIsLong) {
-    give(aalders, {"anna-maria.vandersteenhoven@voorbeeldpraktijk.example", "E-mail"});
+    const QString address = "anna-maria.vandersteenhoven@voorbeeldpraktijk.example";
+    give(aalders, {address, "E-mail"});
+    give(aalders, {"030-1234567", "Telefoon werk"});
     const Window card = openCard();
     ASSERT_EQ(card.text(Surname), "Aalders");
     EXPECT_EQ(card.widget()->width(), 772);
+    // The number gives its room to the kind beside it, and shows whole in its tool tip.
+    auto* numbers = card.find<Grid>("MSHFlexGrid1");
+    ASSERT_EQ(numbers->columns().size(), 2U);
+    EXPECT_FALSE(numbers->horizontalScrollBar()->isVisible());
+    EXPECT_GE(numbers->columnWidth(1), numbers->fontMetrics().horizontalAdvance("Telefoon werk"));
+    const auto toolTipOf = [&](int position) {
+        return toolTipAt(*numbers->viewport(), numbers->visualRect(numbers->model()->index(position, 0)).center());
+    };
+    ASSERT_EQ(numbers->rowCount(), 2);
+    for (int position = 0; position < 2; ++position) {
+        const bool cut = numbers->textAt(position, 0) == address;
+        EXPECT_EQ(toolTipOf(position), cut ? address : "") << position;
+    }
 }
 
 TEST_F(Card, SearchesInTheFieldLastLeft) {

@@ -252,6 +252,32 @@ TEST_F(Import, OnlyTickedFieldsGoToTheDoubleWhichBecomesCurrent) {
     EXPECT_EQ(context.gintAdresnummer, old);
 }
 
+TEST_F(Import, ALongValueBesideTheOtherGivesItsRoomSoThatBothShow) {
+    const QString information = QString("Komt op verwijzing van de huisarts, wil liever 's ochtends. ").repeated(4);
+    db.execute("UPDATE Tbl_ADRES SET Informatie = ? WHERE adresnummer = ?", information.trimmed(), old);
+    const QString mail = "otto.oud.van.den.berg@voorbeeldpraktijk.example";
+    const Window window = openImport();
+    paste(window, form("|Dhr.|Otto|Oud|Laan 9|" + mail));
+    window.doubleClickRow("ListView2", 0);
+    window.snapshot("import-compare-long");
+    auto* list = window.find<Grid>("ListViewCompare");
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const auto toolTipOf = [&](int position, int column) {
+        return toolTipAt(*list->viewport(), list->visualRect(list->model()->index(position, column)).center());
+    };
+    for (int position = 0; position < list->rowCount(); ++position) {
+        const QString field = list->textAt(position, 0);
+        SCOPED_TRACE(field.toStdString());
+        // The card's information is cut and whole in its tool tip, the imported e-mail beside it whole.
+        EXPECT_EQ(toolTipOf(position, 1), field == "Informatie" ? information.trimmed() : "");
+        EXPECT_EQ(toolTipOf(position, 2), "");
+        if (field == "eMail") {
+            EXPECT_EQ(list->textAt(position, 2), mail);
+        }
+    }
+    EXPECT_GE(list->columnWidth(2), list->fontMetrics().horizontalAdvance(mail));
+}
+
 TEST_F(Import, ADoubleThatTheCleanupDeletedMeanwhileGetsNothingAndSaysSo) {
     const Window window = openImport();
     paste(window, form("|Dhr.|Otto|Oud||o@example.nl"));

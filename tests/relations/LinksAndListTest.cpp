@@ -205,11 +205,11 @@ TEST_F(ClientList, KeepsTheDesignedWidthOfEveryColumnAndScrollsSidewaysWhereTheS
     const Window main = logIn();
     for (const bool narrow : {false, true}) {
         SCOPED_TRACE(narrow ? "narrow" : "wide");
-        // Further to the right, the main window leaves the list less room than its columns need: as on a screen of
-        // 1366 pixels at 150 %.
+        // Further to the right, the main window leaves the list less room than its columns need, even once the surname
+        // and the address have given theirs.
         if (narrow) {
             main.widget()->setWindowState(Qt::WindowNoState);
-            main.widget()->setGeometry(600, 0, 766, 740);
+            main.widget()->setGeometry(800, 0, 566, 740);
             QCoreApplication::processEvents();
         }
         ui.expectDialog("frmAdresZoek", [&](const Window& list) {
@@ -218,10 +218,56 @@ TEST_F(ClientList, KeepsTheDesignedWidthOfEveryColumnAndScrollsSidewaysWhereTheS
             for (int column = 0; column < static_cast<int>(designed.size()); ++column) {
                 const auto& [caption, width] = designed[column];
                 EXPECT_EQ(grid->columns()[column].caption, caption);
-                EXPECT_GE(grid->columnWidth(column), width) << caption.toStdString();
+                // The surname and the address give their room back first.
+                if (!grid->columns()[column].yields) {
+                    EXPECT_GE(grid->columnWidth(column), width) << caption.toStdString();
+                }
             }
             EXPECT_LE(list.widget()->frameGeometry().right(), 1366);
             EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), narrow);
+            list.click("cmdClose");
+        });
+        main.trigger("moClientlijst");
+    }
+}
+
+TEST_F(ClientList, TheSurnameAndALongAddressGiveTheirRoomSoThatTheStatusShowsWholeAt150Percent) {
+    const QString address = "Burgemeester van Reenenlaan 117 achterhuis";
+    db.update("Tbl_ADRES", {{"ADRES", address}, {"POSTCODE", "3723 AB"}, {"PLAATS", "Driebergen"}},
+              {{"adresnummer", elias}});
+    const Window main = logIn();
+    main.widget()->setWindowState(Qt::WindowNoState);
+    // As on these screens at 150 %: the list has what the screen has right of its place.
+    for (const auto& [name, size] :
+         {std::pair{"1366 x 768", QSize(910, 493)}, std::pair{"1280 x 720", QSize(853, 461)}}) {
+        SCOPED_TRACE(name);
+        main.widget()->setGeometry(QRect(QPoint(1366 - size.width(), 0), size));
+        QCoreApplication::processEvents();
+        ui.expectDialog("frmAdresZoek", [&](const Window& list) {
+            list.snapshot(QString("frmAdresZoek-%1").arg(size.width()));
+            auto* grid = list.find<Grid>("MSHFlexGrid1");
+            const int adres = 4;
+            ASSERT_EQ(grid->columns()[adres].caption, "Adres");
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+            int widths = 0;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) widths += grid->columnWidth(column);
+            EXPECT_EQ(widths, grid->viewport()->width());
+            const auto whole = [&](const QString& text) {
+                return grid->fontMetrics().horizontalAdvance(text) +
+                       2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            };
+            EXPECT_GE(grid->columnWidth(8), whole("Actueel"));
+            EXPECT_GE(grid->columnWidth(6), whole("Driebergen"));
+            EXPECT_LT(grid->columnWidth(adres), whole(address));
+            // Only the cut address has its whole text in a tool tip: the surnames and the other addresses show whole.
+            const auto toolTipOf = [&](int position, int column) {
+                return toolTipAt(*grid->viewport(), grid->visualRect(grid->model()->index(position, column)).center());
+            };
+            for (int position = 0; position < grid->rowCount(); ++position) {
+                const bool cut = grid->textAt(position, 0) == "Élias";
+                EXPECT_EQ(toolTipOf(position, adres), cut ? address : "") << position;
+                for (const int shown : {0, 6}) EXPECT_EQ(toolTipOf(position, shown), "") << position;
+            }
             list.click("cmdClose");
         });
         main.trigger("moClientlijst");

@@ -5,7 +5,6 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolTip>
 
 namespace bx::test {
 namespace {
@@ -24,13 +23,7 @@ int cellWidth(const Grid& grid, const QString& text) {
 
 /// The tool tip that shows while the mouse rests on a cell; empty when none shows.
 QString toolTipOf(Grid& grid, int position, int column) {
-    const QPoint centre = grid.visualRect(grid.model()->index(position, column)).center();
-    QHelpEvent rest(QEvent::ToolTip, centre, grid.viewport()->mapToGlobal(centre));
-    QCoreApplication::sendEvent(grid.viewport(), &rest);
-    // An event that nobody takes shows no tool tip.
-    const QString shown = rest.isAccepted() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return shown;
+    return toolTipAt(*grid.viewport(), grid.visualRect(grid.model()->index(position, column)).center());
 }
 
 TEST_F(CardDesktop, TheCardGrowsForEditingAndLocksThePanels) {
@@ -202,7 +195,7 @@ TEST(PanelPlaces, ShareTheRoomAroundTheCard) {
     EXPECT_EQ(panelPlace(PanelKind::Projects, {900, 500}, card), QRect(800, 400, 256, 233));
 }
 
-TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewaysWhereThePlaceIsShort) {
+TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsButForOneThatYields) {
     link({aalders, elias, "Huisarts"});
     db.update("Tbl_FactuurKop", {{"Statusnr", 11}, {"Periode", "maart 2025"}, {"Omschrijving", "Behandeling in maart"}},
               {{"Factuurnummer", addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)})}});
@@ -226,15 +219,10 @@ TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewa
         {PanelKind::Links, {"FrmKoppelAdres", {205}}},
         {PanelKind::Projects, {"FrmProjectKop", {20, 33, 73, 92, 60}}}};
     // The main window as large as each screen's desktop, in logical pixels. The project panel, at its least width on
-    // the scaled screen, is narrower than its columns; the others hold theirs everywhere.
-    struct Screen {
-        const char* name;
-        QSize size;
-        bool projectsScroll;
-    };
-    for (const auto& [name, size, projectsScroll] :
-         {Screen{"1366 x 768", {1366, 740}, false}, Screen{"1280 x 720", {1280, 692}, false},
-          Screen{"1366 x 768 at 150 %", {910, 493}, true}, Screen{"1920 x 1080", {1920, 1052}, false}}) {
+    // the scaled screen, is narrower than its columns, and its category gives the room.
+    for (const auto& [name, size] :
+         {std::pair{"1366 x 768", QSize(1366, 740)}, std::pair{"1280 x 720", QSize(1280, 692)},
+          std::pair{"1366 x 768 at 150 %", QSize(910, 493)}, std::pair{"1920 x 1080", QSize(1920, 1052)}}) {
         SCOPED_TRACE(name);
         main.widget()->setWindowState(Qt::WindowNoState);
         main.widget()->setGeometry({{0, 0}, size});
@@ -271,14 +259,9 @@ TEST_F(CardDesktop, EveryPanelKeepsItsPlaceAndItsDesignedColumnsAndScrollsSidewa
                 if (kind == PanelKind::Invoices) {
                     EXPECT_GE(grid->columnWidth(4), cellWidth(*grid, "Factuurvoorstel"));
                 }
-                const bool scrolls = kind == PanelKind::Projects && projectsScroll;
-                EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), scrolls);
-                // Where the columns fit, the stretching one takes the rest of the list.
-                if (scrolls) {
-                    EXPECT_GT(columns, grid->viewport()->width());
-                } else {
-                    EXPECT_EQ(columns, grid->viewport()->width());
-                }
+                // The stretching column takes the rest of the list.
+                EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+                EXPECT_EQ(columns, grid->viewport()->width());
             }
         }
         EXPECT_EQ(idleLayoutRequests(), 0);
@@ -348,6 +331,127 @@ TEST_F(CardDesktop, ALongDescriptionGivesItsRoomToTheOtherColumnsAndShowsWholeIn
         }
         EXPECT_EQ(idleLayoutRequests(), 0);
     }
+}
+
+TEST_F(CardDesktop, APanelThatTheToolbarOpensIsScrolledIntoViewAndTheCardComesBackInView) {
+    const Window main = logIn();
+    const auto* area = main.widget()->findChild<QMdiArea*>();
+    // Whole, or as much of it from its top left as the desktop holds.
+    const auto expectInView = [&](const QString& name) {
+        const QWidget& frame = *ui.window(name).widget()->parentWidget();
+        const QRect shown = frame.geometry() & area->viewport()->rect();
+        EXPECT_EQ(shown.topLeft(), frame.pos()) << name.toStdString();
+        EXPECT_EQ(shown.size(), frame.size().boundedTo(area->viewport()->size())) << name.toStdString();
+    };
+    // The main window as large as each screen's desktop, in logical pixels: below the card, the desktop shows nothing
+    // of the panels at 150 %.
+    for (const auto& [name, size] :
+         {std::pair{"1366 x 768 at 150 %", QSize(910, 493)}, std::pair{"1280 x 720 at 150 %", QSize(853, 461)},
+          std::pair{"1280 x 720", QSize(1280, 692)}}) {
+        SCOPED_TRACE(name);
+        main.widget()->setWindowState(Qt::WindowNoState);
+        main.widget()->setGeometry({{0, 0}, size});
+        settle();
+        const struct {
+            const char* button;
+            const char* panel;
+        } presses[]{{"CmdToolbar_5", "frmFactuurkop"},
+                    {"CmdToolbar_6", "FrmAfspraakKop"},
+                    {"CmdToolbar_8", "FrmProjectKop"},
+                    {"CmdToolbar_7", nullptr},  // the links, open from the start, close
+                    {"CmdToolbar_7", "FrmKoppelAdres"}};
+        for (const auto& [button, panel] : presses) {
+            SCOPED_TRACE(button);
+            main.click(button);
+            settle();
+            if (!panel) continue;
+            main.snapshot(QString("in-view-%1-%2").arg(size.width()).arg(panel));
+            expectInView(panel);
+            EXPECT_EQ(area->activeSubWindow()->widget(), ui.window(panel).widget());
+        }
+        EXPECT_EQ(idleLayoutRequests(), 0);
+        // The panel stays in view where the desktop changes its size, and the card comes back in view.
+        main.widget()->setGeometry({{0, 0}, size - QSize(0, 10)});
+        settle();
+        expectInView("FrmKoppelAdres");
+        main.press(Qt::Key_F2);
+        settle();
+        expectInView("frmAdres");
+        // With the room beside it, as where the desktop was not scrolled.
+        EXPECT_EQ(placeOf(ui.window("frmAdres")).left(), 10);
+        for (const char* button : {"CmdToolbar_6", "CmdToolbar_8"}) main.click(button);
+    }
+}
+
+TEST_F(CardDesktop, TheProjectCategoryGivesItsRoomToTheStatusAndShowsWholeInItsToolTip) {
+    const QString burnout = "BURNOUT-WERKGERELATD";
+    db.insert("uTblDiagnose", {{"DiagnoseCode", burnout}, {"courant", 1}});
+    db.insert("Tbl_Project",
+              {{"ClientID", aalders}, {"StartDatum", QDate(2025, 1, 6)}, {"Status", 1}, {"Diagnosecode", burnout}});
+    db.insert("Tbl_Project",
+              {{"ClientID", aalders}, {"StartDatum", QDate(2024, 3, 11)}, {"Status", 8}, {"Diagnosecode", "ALG"}});
+    const int course = db.insert("Tbl_ProjectCourse",
+                                 {{"prDescription", "Mindfulness"}, {"prStatus", 1}, {"prProjectType", "MINDFULNESS"}});
+    db.insert("Tbl_ProjectCourseRel", {{"pcrProject", course},
+                                       {"pcrRelation", aalders},
+                                       {"pcrStartDate", QDate(2025, 2, 1)},
+                                       {"pcrEndDate", Today.addDays(30)}});
+    context.WriteIni("Screens", "Projecten", "1");
+    const Window main = logIn();
+    const Window panel = ui.window("FrmProjectKop");
+    auto* grid = panel.find<Grid>("MSHFlexGrid1");
+    const int category = 3;
+    const int status = 4;
+    ASSERT_EQ(grid->columns()[category].caption, "Categorie_code");
+    const QString hint = "Dubbel klik op een regel om het detailscherm te openen";
+    const auto headingToolTip = [&] {
+        QHeaderView& heading = *grid->horizontalHeader();
+        return toolTipAt(*heading.viewport(), {heading.sectionViewportPosition(category) + 4, heading.height() / 2});
+    };
+
+    // The main window as large as each screen's desktop, in logical pixels; at 150 % the panel has its least width.
+    const struct {
+        const char* name;
+        QSize size;
+        bool categoryCut;
+        bool headingCut;
+    } screens[]{{"1920 x 1080", {1920, 1052}, false, false},
+                {"1366 x 768", {1366, 740}, false, false},
+                {"1280 x 720", {1280, 692}, true, false},
+                {"1366 x 768 at 150 %", {910, 493}, true, true}};
+    for (const auto& [name, size, categoryCut, headingCut] : screens) {
+        SCOPED_TRACE(name);
+        main.widget()->setWindowState(Qt::WindowNoState);
+        main.widget()->setGeometry({{0, 0}, size});
+        settle();
+        panel.snapshot(QString("projects-%1").arg(size.width()));
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        int widths = 0;
+        for (int column = 0; column < 5; ++column) widths += grid->columnWidth(column);
+        EXPECT_EQ(widths, grid->viewport()->width());
+        for (const QString shown : {"Lopend", "Afgebroken", "Aflopend"}) {
+            EXPECT_GE(grid->columnWidth(status), cellWidth(*grid, shown)) << shown.toStdString();
+        }
+        EXPECT_GE(grid->columnWidth(2), cellWidth(*grid, "06-01-2025"));
+        EXPECT_EQ(grid->columnWidth(category) < cellWidth(*grid, burnout), categoryCut);
+        // By name: the projects first, then the enrolment; only a cut text has its own tool tip.
+        EXPECT_EQ(toolTipOf(*grid, 0, category), categoryCut ? burnout : hint);
+        EXPECT_EQ(toolTipOf(*grid, 1, category), hint);
+        EXPECT_EQ(toolTipOf(*grid, 2, status), hint);
+        EXPECT_EQ(headingToolTip(), headingCut ? "Categorie_code" : hint);
+    }
+
+    // A status that the panel's least width cannot hold beside the others even then: the list scrolls sideways.
+    db.execute("UPDATE Lkp_StatusBehandeling SET StatusBehandeling = 'Voortijdig afgebroken door de cliënt' "
+               "WHERE Statusnummer = 8");
+    desktop().refreshPanels();
+    settle();
+    panel.snapshot("projects-long-status");
+    EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_GE(grid->columnWidth(status), cellWidth(*grid, "Voortijdig afgebroken door de cliënt"));
+    EXPECT_GT(grid->columnWidth(category), cellWidth(*grid, "B"));
+    EXPECT_EQ(idleLayoutRequests(), 0);
 }
 
 TEST_F(CardDesktop, APanelKeepsItsOneRowChosenWhenAClickLandsBelowItAndItsButtonsActOnThatRow) {

@@ -106,6 +106,15 @@ void holdKey(Qt::Key key, const QString& text, int repeats) {
     keyboardEvent(false, key, text, false);
 }
 
+QString toolTipAt(QWidget& widget, QPoint spot) {
+    QHelpEvent rest(QEvent::ToolTip, spot, widget.mapToGlobal(spot));
+    QCoreApplication::sendEvent(&widget, &rest);
+    // An event that nobody takes shows no tool tip.
+    const QString shown = rest.isAccepted() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
 bool inView(const QWidget& control) {
     const QWidget* window = control.window();
     const QRect place(control.mapTo(window, QPoint()), control.size());

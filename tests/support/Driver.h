@@ -18,6 +18,8 @@ void settle();
 int idleLayoutRequests();
 /// Whether the control lies wholly within what its window shows.
 bool inView(const QWidget& control);
+/// The tool tip that shows while the mouse rests on that spot of the widget; empty when none shows.
+QString toolTipAt(QWidget& widget, QPoint spot);
 /// Types on the keyboard, "\n" being Enter. Unlike Window::type(), this activates no window: as from a real keyboard,
 /// each key goes through the window system to the window that has the keyboard at that moment, if any.
 void typeOnKeyboard(const QString& text);

@@ -59,11 +59,13 @@ Trap trapFor(int button) {
 
 FrmProjectKop::FrmProjectKop(Desktop& desktop) : Panel("FrmProjectKop", {}, desktop), noun_(context_.projectNoun()) {
     setWindowTitle(noun_ + "en/Cursussen/Abonnementen");
-    MSHFlexGrid1->setColumns({{.width = 20, .text = [](const Row&) { return QString(); }, .icon = progressMarker},
-                              {"Nr", "Nr", 33},
-                              {.caption = "Start", .width = 73, .text = startText},
-                              {.field = "Categorie_code", .caption = "Categorie_code", .width = 92, .stretch = true},
-                              {"Status", "Status", 60}});
+    // The category takes the rest of the width, and gives it back first, so that the status shows whole.
+    MSHFlexGrid1->setColumns(
+        {{.width = 20, .text = [](const Row&) { return QString(); }, .icon = progressMarker},
+         {"Nr", "Nr", 33},
+         {.caption = "Start", .width = 73, .text = startText},
+         {.field = "Categorie_code", .caption = "Categorie_code", .width = 92, .stretch = true, .yields = true},
+         {"Status", "Status", 60}});
     MSHFlexGrid1->setAlternatingRowColors(false);
     MSHFlexGrid1->setBackColors(FormatProjectKop);
     MSHFlexGrid1->setToolTip("Dubbel klik op een regel om het detailscherm te openen");

@@ -208,13 +208,23 @@ bool FrmGenereren::execute(const Run& run, Decimal fee) {
     showStage(1, "Even geduld a.u.b.");
     if (MSHFlexGrid1->rowCount() == 0) return false;
     showStage(2, "Verhogen factuurstatus");
+    // From here on, and while they print, the list shows the invoices as they now are: with their numbers and dates.
+    const auto showExecuted = [&] {
+        MSHFlexGrid1->setRows(invoicesOfRun(db, run.number));
+        showProgress(Pbr, 3, 5);
+    };
     if (!isNumbering(run.target)) {
         executeReminderRun(db, run, fee);
+        showExecuted();
         return true;
     }
     const std::optional<Journal> sales = salesJournal(this, db);
-    if (sales) reportUnbalanced(this, executeNumberingRun(context_, run, fee, *sales, GetNextInvoiceNumber(this, db)));
-    return sales.has_value();
+    if (!sales) return false;
+    const UnbalancedInvoices unbalanced =
+        executeNumberingRun(context_, run, fee, *sales, GetNextInvoiceNumber(this, db));
+    showExecuted();
+    reportUnbalanced(this, unbalanced);
+    return true;
 }
 
 bool FrmGenereren::printRun(RunNr run, const QString& title, bool justExecuted) {

@@ -432,12 +432,12 @@ void setLocked(QWidget* box, bool locked) {
 }
 
 void showProgress(QProgressBar* bar, int value, int maximum) {
+    // A bar that is shown paints its window at once as its value changes: laid out first, a caption beside it that has
+    // just changed shows whole.
+    bar->show();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     bar->setRange(0, maximum);
     bar->setValue(value);
-    if (bar->isHidden()) {
-        bar->show();
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
     QApplication::sendPostedEvents(bar->window(), QEvent::UpdateRequest);
 }
 

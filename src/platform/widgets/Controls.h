@@ -131,7 +131,8 @@ Control* shownOnly(Control* box) {
     return box;
 }
 
-/// Moves a progress bar in the middle of a handler. Other events wait, so nothing else starts meanwhile.
+/// Moves a progress bar in the middle of a handler, and shows with it what else has changed in its window, laid out,
+/// such as the caption of a stage. Other events wait, so nothing else starts meanwhile.
 void showProgress(QProgressBar* bar, int value, int maximum);
 /// Puts the mouse pointer in the middle of a window, where the desktop allows it.
 void CenterCursor(const QWidget* window);

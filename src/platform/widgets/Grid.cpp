@@ -12,12 +12,15 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 
 namespace bx {
 namespace {
 
 /// What a heading can come out wider than its column at a fractional scale.
 constexpr int RoundingSlack = 2;
+/// What a column that yields keeps where even its heading would not leave the others room: a few letters of its texts.
+constexpr int YieldingLetters = 3;
 
 Qt::Alignment alignmentOf(const Column& column) {
     const bool right = column.right || column.format != NumberFormat::Plain;
@@ -114,6 +117,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Vertical || section >= columnCount()) return {};
         if (role == Qt::TextAlignmentRole) return alignmentOf(columns[section]).toInt();
+        if (role == Qt::ToolTipRole) {
+            return columns[section].yields && grid_->isHeadingCut(section) ? QVariant(columns[section].caption)
+                                                                           : QVariant();
+        }
         return role == Qt::DisplayRole ? QVariant(padded(columns[section].caption, columns[section])) : QVariant();
     }
 
@@ -311,7 +318,7 @@ struct Grid::Room {
     int column;
     int given;    ///< as designed, or as wide as the heading
     int need;     ///< for the heading and the longest text, up to the width of the screen
-    int heading;  ///< the least that a column that yields keeps
+    int heading;  ///< as far as a column that yields gives its room first
 
     int width() const { return std::max(given, need); }
 };
@@ -364,16 +371,47 @@ void Grid::fitColumns() {
 
 void Grid::yieldRoom(const std::vector<Room>& rooms, std::vector<int>& widths) const {
     int missing = std::accumulate(widths.begin(), widths.end(), 0) - viewport()->width();
-    for (size_t index = 0; missing > 0 && index < rooms.size(); ++index) {
-        if (!columns()[rooms[index].column].yields) continue;
-        const int taken = std::clamp(widths[index] - rooms[index].heading, 0, missing);
-        widths[index] -= taken;
-        missing -= taken;
+    std::vector<size_t> yielding;
+    for (size_t index = 0; index < rooms.size(); ++index) {
+        if (columns()[rooms[index].column].yields) yielding.push_back(index);
+    }
+    const auto letters = [&](size_t index) {
+        const int column = rooms[index].column;
+        return cellPadding(column) + YieldingLetters * QFontMetrics(fontOf(column)).averageCharWidth();
+    };
+    // First the room that no text needs; then as far as the headings; and where the others need more still, as the
+    // rest of the width of a narrow list, as far as a few letters. The widest gives first, so that a long text is cut
+    // before a short one.
+    const std::array<std::function<int(size_t)>, 3> leasts{
+        [&](size_t index) { return rooms[index].need; }, [&](size_t index) { return rooms[index].heading; },
+        [&](size_t index) { return std::min(rooms[index].heading, letters(index)); }};
+    for (const auto& least : leasts) {
+        while (missing > 0) {
+            std::optional<size_t> widest;
+            int next = 0;  // the width of the widest but one, down to which the widest gives at most
+            for (const size_t index : yielding) {
+                if (widths[index] <= least(index)) continue;
+                if (!widest || widths[index] > widths[*widest]) {
+                    if (widest) next = std::max(next, widths[*widest]);
+                    widest = index;
+                } else {
+                    next = std::max(next, widths[index]);
+                }
+            }
+            if (!widest) break;
+            const int taken = std::clamp(widths[*widest] - std::max(least(*widest), next), 1, missing);
+            widths[*widest] -= taken;
+            missing -= taken;
+        }
     }
 }
 
 bool Grid::isCut(int position, int column) const {
     return cellWidth(position, column) > columnWidth(column);
+}
+
+bool Grid::isHeadingCut(int column) const {
+    return horizontalHeader()->sectionSizeHint(column) > columnWidth(column);
 }
 
 const Columns& Grid::columns() const {

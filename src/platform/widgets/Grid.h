@@ -21,8 +21,10 @@ struct Column {
     std::function<QString(const Row&)> text;  ///< replaces the field's own text
     bool bold = false;
     std::function<QIcon(const Row&)> icon;  ///< stands before the text
-    /// Gives its room back first where the other columns need it, as far as its heading: its texts are then cut at
-    /// its edge, each whole in its tool tip. So a list as wide as designed shows the others whole without scrolling.
+    /// Gives its room back first where the other columns need it: what its texts do not need, then as far as its
+    /// heading, and in a list too narrow even for that as far as a few letters; of several, the widest first. Its
+    /// texts, and then its heading, are cut at its edge, each whole in its tool tip. So a list as wide as designed
+    /// shows the others whole without scrolling.
     bool yields = false;
 };
 using Columns = std::vector<Column>;
@@ -124,10 +126,12 @@ private:
     std::vector<Room> rooms() const;
     /// Gives each column its designed width, or the room its texts need where that is more.
     void fitColumns();
-    /// Narrows the columns that yield, as far as their headings, by what the columns are wider than the list.
+    /// Narrows the columns that yield by what the columns are wider than the list.
     void yieldRoom(const std::vector<Room>& rooms, std::vector<int>& widths) const;
     /// Whether a cell shows less than its whole text.
     bool isCut(int position, int column) const;
+    /// Whether a heading shows less than its whole caption.
+    bool isHeadingCut(int column) const;
     /// Finds the widest text of each shown column, over all rows.
     void measureRows();
     QString shownText(int position, int column) const;

@@ -3,9 +3,12 @@
 namespace bx {
 
 ImportCompareView::ImportCompareView() {
-    list_->setColumns({{"caption", "Veld", 133},
-                       {.field = "stored", .caption = "Cliëntkaart gegevens", .width = 267, .stretch = true},
-                       {.field = "imported", .caption = "Import gegevens", .width = 267, .stretch = true}});
+    // The values take the rest of the width, and where a long one would push the other out of view, the longer gives
+    // its room back first.
+    list_->setColumns(
+        {{"caption", "Veld", 133},
+         {.field = "stored", .caption = "Cliëntkaart gegevens", .width = 267, .stretch = true, .yields = true},
+         {.field = "imported", .caption = "Import gegevens", .width = 267, .stretch = true, .yields = true}});
     list_->setCheckBoxes(true);
     setLayout(column(
         {grow(list_), group("FraListView_2", "Gegevens kopieren naar bestaande adreskaart", column({explanation_}))}));

@@ -6,8 +6,10 @@ namespace bx {
 
 NumbersPanel::NumbersPanel(Database& db)
     : db_(db),
-      MSHFlexGrid1(new Grid("MSHFlexGrid1", {{.field = "Nummer", .caption = "Nummer", .width = 160, .stretch = true},
-                                             {"Omschrijving", "Omschrijving", 100}})),
+      // The number takes the rest of the width, and a long e-mail address gives it back first, so that its kind shows.
+      MSHFlexGrid1(new Grid("MSHFlexGrid1",
+                            {{.field = "Nummer", .caption = "Nummer", .width = 160, .stretch = true, .yields = true},
+                             {"Omschrijving", "Omschrijving", 100}})),
       TxtTel(textBox("TxtTel", db.maxLength("Tbl_AdressenTel", "communicatienummer"))) {
     TxtTel->setPlaceholderText("Nummer of e-mailadres");
     DataCombo3->setTexts(numberKinds(db));

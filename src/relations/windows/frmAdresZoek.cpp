@@ -7,12 +7,14 @@ namespace {
 
 constexpr quint32 BandColor = 0x80FFFF;
 
+/// The surname takes the rest of the width; where the list is short, it and the address give their room back first, so
+/// that the others show whole.
 Columns listColumns() {
-    Columns columns{{.field = "Achternaam", .width = 167, .stretch = true},
+    Columns columns{{.field = "Achternaam", .width = 167, .stretch = true, .yields = true},
                     {.field = "Naam", .width = 100},
                     {.field = "Achternaam_2", .width = 100},
                     {.field = "Naam_2", .width = 100},
-                    {.field = "Adres", .width = 133},
+                    {.field = "Adres", .width = 133, .yields = true},
                     {.field = "PC", .width = 67},
                     {.field = "Plaats", .width = 100},
                     {.field = "Nr", .width = 40, .right = true},

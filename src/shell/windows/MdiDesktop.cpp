@@ -81,6 +81,24 @@ void putAt(const QMdiArea& area, const Form* form, QRect place) {
     if (!frame->isMaximized()) frame->setGeometry({place.topLeft(), place.size().expandedTo(frame->minimumSizeHint())});
 }
 
+/// By as little as shows the whole frame, with the room around it where that fits too, or as much of it from its top
+/// left as the desktop has room for.
+void scrollIntoView(const QMdiArea& area, const QMdiSubWindow& frame) {
+    const QRect view = area.viewport()->rect();
+    const QRect place = frame.geometry();
+    const auto by = [](int start, int end, int viewStart, int viewEnd) {
+        if (end - start + 2 * DesktopMargin <= viewEnd - viewStart) {
+            start -= DesktopMargin;
+            end += DesktopMargin;
+        }
+        return start < viewStart ? start - viewStart : std::clamp(end - viewEnd, 0, start - viewStart);
+    };
+    QScrollBar& across = *area.horizontalScrollBar();
+    QScrollBar& down = *area.verticalScrollBar();
+    across.setValue(across.value() + by(place.left(), place.right(), view.left(), view.right()));
+    down.setValue(down.value() + by(place.top(), place.bottom(), view.top(), view.bottom()));
+}
+
 }  // namespace
 
 MdiDesktop::MdiDesktop(Context& context) : context_(context) {
@@ -181,6 +199,8 @@ void MdiDesktop::raiseOnDesktop(Form* form) {
     QMdiSubWindow* frame = frameOf(form);
     if (frame->isMinimized()) frame->showNormal();
     window_.area->setActiveSubWindow(frame);
+    // Where the desktop is short, as at a large scale, a panel may lie below or beside what it shows.
+    scrollIntoView(*window_.area, *frame);
     if (QWidget* control = form->focusWidget()) control->setFocus();
 }
 
@@ -222,6 +242,8 @@ void MdiDesktop::fitWindows() {
     for (const auto& [kind, panel] : panels_) {
         putAt(*window_.area, panel, panelPlace(kind, window_.area->maximumViewportSize(), cardSize_));
     }
+    // Placing scrolls back to the top left; the window that the user works in stays in view.
+    if (const QMdiSubWindow* active = window_.area->activeSubWindow()) scrollIntoView(*window_.area, *active);
 }
 
 bool MdiDesktop::unloadWindow(WorkWindow which) {
