@@ -607,6 +607,50 @@ TEST_F(InvoiceRuns, ACounterInvoiceGivenUpAndNumberedByARunIsReprintedByThatRunA
     EXPECT_THAT(issuedInvoicesOfRun(db, reminded).texts("FactuurnummerGen"), ElementsAre("5"));
 }
 
+TEST_F(InvoiceRuns, ACounterInvoiceGivenUpIsNotPrintedAsPaidOnceTheRunThatNumberedItHasLeftTheHistory) {
+    context.WriteIni("Defaults", "History", "2");
+    ui.expectDialog("FrmGenererenBalie", [&](const Window& counter) {
+        expectFirstNumber(ui, "5");
+        const PdfPrint pdf(ui);
+        counter.click("OKButton");
+        ui.expectMessage("gaat in de gewone factuurrun mee", Answer::Yes);
+        counter.click("CancelButton");
+    });
+    EXPECT_TRUE(FrmGenererenBalie(context, nullptr, second).ask());
+    // The proposal dated back in its card, and numbered by a run of that day.
+    db.execute("UPDATE Tbl_FactuurKop SET DatumAanmaning = '2025-03-01' WHERE Factuurnummer = ?", second);
+    const Window main = logIn();
+    main.press(Qt::Key_F4);
+    Window runs = ui.window("FrmGenereren");
+    runs.clickInto("TxtFields_1");
+    runs.type("1-3-2025");
+    runs.press(Qt::Key_Tab);
+    runs.click("CmdGenereer");
+    expectNumbering("5");
+    {
+        const PdfPrint pdf(ui);
+        runs.click("CmdPrint");
+    }
+    EXPECT_EQ(invoices()[1], "5|11|2025-03-01|2025-03-01|0");
+    runs.close();
+
+    // A later counter invoice, dated on the first open day after the locked period, takes the run of the first of
+    // March out of the history, and keeps the counter run that gave the invoice up.
+    context.gdatClosingDate = {2025, 3, 15};
+    const InvoiceNr third = addProposal(context, bakker, {invoiceLine("BOEK", 1, 20, "laag")});
+    issueCounterInvoice(context, third, 6);
+    main.press(Qt::Key_F4);
+    runs = ui.window("FrmGenereren");
+    showTab(runs, 1);
+    EXPECT_THAT(rows("SELECT RunNr, RunDatum FROM Tbl_FactuurGenKop ORDER BY 1"),
+                ElementsAre("1|2025-03-10", "3|2025-03-10"));
+    EXPECT_THAT(runs.rows("ListView2"), ElementsAre("10-03-2025|Baliefactuur|Factuur|1"));
+    const PdfPrint pdf(ui);
+    runs.click("CmdPrintRun");
+    EXPECT_TRUE(holds(pdf.text(), {"Bakker", "16 maart 2025", "direct voldaan"}));
+    EXPECT_FALSE(pdf.text().contains("75,00"));
+}
+
 TEST_F(InvoiceRuns, AReprintLeavesOutTheInvoiceOfItsRunThatHasLostItsNumber) {
     db.execute("UPDATE Tbl_FactuurKop SET Statusnr = 11, FactuurnummerGen = 2041 WHERE Factuurnummer = 1");
     db.execute("INSERT INTO Tbl_FactuurGenKop VALUES (1, '2025-03-10', 11)");

@@ -11,12 +11,17 @@ constexpr char InRun[] = " WHERE Factuurnummer IN (SELECT FactuurnummerRun FROM 
 // number since, such as a counter invoice given up after its print, is a proposal again, and one that a later run has
 // numbered anew belongs to that run alone: its rows in the earlier run stay, but no longer print. Run numbers only
 // grow. Quotes never get a number.
+//
+// The later run may have left the history before the counter run, where it was dated before it. The counter dates its
+// invoice on the day of its run, or the first open day after it; giving it up empties the date, and numbering it anew
+// gives it the date of that run. So a counter run's invoice dated before the run is another run's.
 QString issued() {
     return QString(
                "(FactuurnummerGen > 0 OR facturstatusGen BETWEEN 80 AND 89) AND NOT EXISTS ("
                "SELECT 1 FROM Tbl_FactuurGenDetail anew JOIN Tbl_FactuurGenKop later ON later.RunNr = anew.RunNrD "
                "WHERE anew.FactuurnummerRun = Tbl_FactuurKop.Factuurnummer AND later.RunNr > Tbl_FactuurGenKop.RunNr "
-               "AND later.facturstatusGen IN (%1, %2, %3))")
+               "AND later.facturstatusGen IN (%1, %2, %3)) "
+               "AND (Tbl_FactuurGenKop.facturstatusGen <> %2 OR Tbl_FactuurKop.Datum >= Tbl_FactuurGenKop.RunDatum)")
         .arg(static_cast<int>(InvoiceStatus::Invoiced))
         .arg(static_cast<int>(InvoiceStatus::AtCounter))
         .arg(static_cast<int>(InvoiceStatus::Declared));
