@@ -375,6 +375,12 @@ TEST_F(InvoiceCard, AnIncompleteLineOrAThirdVatCodeStaysInTheEditor) {
         refused("geen bestaande productcode", "TxtProductcode");
         card.type("TxtProductcode", "cursus");
         card.press(Qt::Key_Tab);
+        // A description that shows nothing is none; keys do not type a zero-width space, but it is pasted.
+        card.type("txtDetFields_0", "");
+        QGuiApplication::clipboard()->setText("\u200B\u00A0");
+        card.press(Qt::Key_V, Qt::ControlModifier);
+        refused("De omschrijving moet ingevuld zijn", "txtDetFields_0");
+        card.type("txtDetFields_0", "Cursus");
         card.type("txtDetFields_1", "0,00");
         refused("Aantal mag niet 0 zijn", "txtDetFields_1");
         card.type("txtDetFields_1", "1");

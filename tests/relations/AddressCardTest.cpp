@@ -1,4 +1,5 @@
 #include "relations/CardFixture.h"
+#include "relations/rules/Names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,9 +48,11 @@ TEST_F(Card, InitialsTypedFromAFirstNameOutsideTheBasicPlaneKeepItsWholeCharacte
     card.press(Qt::Key_Tab);
     card.type(Surname, "Blij");
     card.click("cmdEdit");
-    // Of the 30 QChars of initiaal, "a. b. c. " and five "😀. " take 29: the sixth smiley does not fit whole.
-    EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE ACHTERNAAM = 'Blij'"),
-              QStringList{"a. b. c. 😀. 😀. 😀. 😀. 😀. "});
+    // Of the 30 QChars of initiaal, "a. b. c." and five " 😀." take 28: the sixth smiley does not fit with its full
+    // stop. The initials end, as always, in a full stop, and the formal name has no blank more than without the cut.
+    EXPECT_EQ(rows("SELECT initiaal FROM Tbl_ADRES WHERE ACHTERNAAM = 'Blij'"), QStringList{"a. b. c. 😀. 😀. 😀. 😀. 😀."});
+    EXPECT_EQ(BuildSalutation(context, context.gintAdresnummer, Formality::Formal).name,
+              "Mevr. a. b. c. 😀. 😀. 😀. 😀. 😀.  Blij");
 }
 
 TEST_F(Card, ASurnameOfBlanksOrOfCharactersThatShowNothingIsNone) {

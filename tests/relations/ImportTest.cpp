@@ -340,8 +340,9 @@ TEST_F(Import, InitialsThatDoNotFitEndBeforeAWholeCharacter) {
     const Window window = openImport();
     paste(window, form("|Mevr.|a b c 😀 😀 😀 😀 😀 😀 z|Doe"));
     window.click(Action);
-    // Of the 30 QChars of initiaal, "a. b. c. " and five "😀. " take 29: the sixth smiley does not fit whole.
-    EXPECT_EQ(stored(5, "initiaal"), "a. b. c. 😀. 😀. 😀. 😀. 😀. ");
+    // Of the 30 QChars of initiaal, "a. b. c." and five " 😀." take 28: the sixth smiley does not fit with its full
+    // stop.
+    EXPECT_EQ(stored(5, "initiaal"), "a. b. c. 😀. 😀. 😀. 😀. 😀.");
 }
 
 TEST_F(Import, AValueLongerThanItsFieldIsCutBeforeAWholeCharacter) {

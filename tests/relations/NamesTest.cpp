@@ -55,6 +55,16 @@ TEST_F(Names, InitialsAndCapitalsTakeTheWholeFirstCharacter) {
                                                                                        {"", ""}}) {
         EXPECT_EQ(initialsOf(firstNames), initials) << firstNames.toStdString();
     }
+    // Initials that do not fit keep only the whole ones, each with its full stop.
+    for (const auto& [length, initials] : std::vector<std::pair<qsizetype, QString>>{{14, "a. 😀. 😀. e\u0301."},
+                                                                                     {13, "a. 😀. 😀."},
+                                                                                     {10, "a. 😀. 😀."},
+                                                                                     {9, "a. 😀."},
+                                                                                     {6, "a. 😀."},
+                                                                                     {5, "a."},
+                                                                                     {1, ""}}) {
+        EXPECT_EQ(initialsOf("a 😀 😀 e\u0301", length), initials) << length;
+    }
     EXPECT_EQ(Capitalise("van"), "Van");
     EXPECT_EQ(Capitalise("\U00010428a"), "\U00010400a");
     EXPECT_EQ(Capitalise("😀 de"), "😀 de");

@@ -5,8 +5,9 @@ namespace {
 
 constexpr char IncompleteTitle[] = "Invoer niet compleet";
 
-bool isBlank(const QString& text) {
-    return text.trimmed().isEmpty() || Decimal::parse(text) == Decimal();
+/// Blanks or characters that show nothing fill no field, nor does a zero.
+bool isUnfilled(const QString& text) {
+    return isBlank(text) || Decimal::parse(text) == Decimal();
 }
 
 bool refuse(QWidget* box, const QString& problem, const QString& what) {
@@ -40,8 +41,8 @@ void skipFilledPrice(NumberBox* price) {
 
 bool checkLine(QLineEdit* code, QWidget* descriptionBox, const QString& description, NumberBox* quantity,
                NumberBox* price) {
-    if (isBlank(code->text())) return refuse(code, "De productcode moet ingevuld zijn", "code");
-    if (isBlank(description)) return refuse(descriptionBox, "De omschrijving moet ingevuld zijn", "omschrijving");
+    if (isUnfilled(code->text())) return refuse(code, "De productcode moet ingevuld zijn", "code");
+    if (isUnfilled(description)) return refuse(descriptionBox, "De omschrijving moet ingevuld zijn", "omschrijving");
     if (quantity->value().isZero()) return refuse(quantity, "Aantal mag niet 0 zijn", "aantal");
     if (price->value().isZero() &&
         !confirm(price, "Het bedrag is 0\n\nWilt u een bedrag gelijk aan nul op de rekening afdrukken?",

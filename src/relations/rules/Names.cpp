@@ -96,11 +96,15 @@ QString fullName(const Row& card) {
     return joinWords(card["VOORNAAM"].toString(), joinWords(card["VOEG"].toString(), card["ACHTERNAAM"].toString()));
 }
 
-QString initialsOf(const QString& firstNames) {
+QString initialsOf(const QString& firstNames, qsizetype length) {
     if (firstNames.isEmpty()) return {};
-    QStringList initials;
-    for (const QString& name : firstNames.split(u' ')) initials << firstCharacter(name) + ".";
-    return initials.join(u' ');
+    QString initials;
+    for (const QString& name : firstNames.split(u' ')) {
+        const QString initial = (initials.isEmpty() ? "" : " ") + firstCharacter(name) + ".";
+        if (initials.size() + initial.size() > length) break;
+        initials += initial;
+    }
+    return initials;
 }
 
 }  // namespace bx

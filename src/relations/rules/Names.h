@@ -2,6 +2,8 @@
 
 #include "core/Context.h"
 
+#include <limits>
+
 namespace bx {
 
 enum class Formality { Formal, Informal };
@@ -27,7 +29,8 @@ Salutation BuildSalutation(Context& context, RelationNr relation, Formality form
 QString listName(const Row& card);
 /// "Jan van Dijk", from such a row.
 QString fullName(const Row& card);
-/// "Jan Peter" gives "J. P.".
-QString initialsOf(const QString& firstNames);
+/// "Jan Peter" gives "J. P.". Of initials longer than `length` only the whole initials that fit are given, each with
+/// its full stop, so that they never end in half an initial or a blank.
+QString initialsOf(const QString& firstNames, qsizetype length = std::numeric_limits<qsizetype>::max());
 
 }  // namespace bx

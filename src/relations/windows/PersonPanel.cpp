@@ -32,6 +32,9 @@ PersonPanel::PersonPanel(Context& context, CardFields& fields, Person person) : 
     QLineEdit* infix = fields.searchable(elementOf(person, "VsblFields", 1), columnOf(person, "VOEG"));
     QLineEdit* surname = fields.searchable(elementOf(person, "VsblFields", 2), columnOf(person, "ACHTERNAAM"));
     initials_ = fields.editOnly(fields.text(element("HideFields", index), columnOf(person, "initiaal")));
+    if (const int limit = context.gcnMain.maxLength("Tbl_ADRES", columnOf(person, "initiaal")); limit > 0) {
+        initialsLength_ = limit;
+    }
     PickList* title =
         fields.list(element("DataCombo1", index), columnOf(person, "Aanspreekcode"), salutationCodes(context.gcnMain));
     QLayout* born = birthDate(person);
@@ -84,7 +87,8 @@ QLayout* PersonPanel::birthDate(Person person) {
 }
 
 void PersonPanel::fillInitials() {
-    if (initials_->text().isEmpty()) initials_->setText(initialsOf(firstName_->text().trimmed()));
+    // Cut by whole initials: a cut by the box could end in a blank or between an initial and its full stop.
+    if (initials_->text().isEmpty()) initials_->setText(initialsOf(firstName_->text().trimmed(), initialsLength_));
 }
 
 void PersonPanel::checkDatePart(QLineEdit* box, int maximum, const QString& complaint) {

@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "relations/windows/CardFields.h"
 
+#include <limits>
+
 namespace bx {
 
 /// The two people that a card has room for.
@@ -31,6 +33,7 @@ private:
     CardFields& fields_;
     QLineEdit* firstName_;
     QLineEdit* initials_;
+    qsizetype initialsLength_ = std::numeric_limits<qsizetype>::max();
     QLineEdit* day_;
     QLineEdit* month_;
     QLineEdit* year_;
