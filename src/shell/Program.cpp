@@ -77,7 +77,18 @@ bool Program::claimDataDirectory() {
         return false;
     }
     // A restore that was stopped may still have to bring the main database.
-    if (finishInterruptedRestore(files.dataDir, ToolLockFileName)) files = CheckAppFiles(context_.programDir);
+    switch (finishInterruptedRestore(files.dataDir, ToolLockFileName)) {
+        case RestoreLeft::None: break;
+        case RestoreLeft::Finished: files = CheckAppFiles(context_.programDir); break;
+        case RestoreLeft::Pending:
+            // Its files may be partly old and partly restored until the backup tool has gone.
+            tell(nullptr,
+                 "Het terugzetten van een backup is nog niet afgemaakt. Sluit eerst Brelafonix Backup af en start "
+                 "daarna "
+                 "Brelafonix opnieuw",
+                 {}, Icon::Exclamation);
+            return false;
+    }
     if (files.missing == Missing::Essential) {
         tell(nullptr, "De programma database kan niet gevonden worden", {}, Icon::Critical);
         return false;

@@ -1,3 +1,4 @@
+#include "core/rules/AppFiles.h"
 #include "core/rules/Users.h"
 #include "support/Practice.h"
 
@@ -32,6 +33,15 @@ TEST_F(Startup, ASecondProgramOnTheSameDataEnds) {
     Context other(folder.path());
     ui.expectMessage("Brelafonix is al gestart");
     EXPECT_FALSE(Program(other).start());
+}
+
+TEST_F(Startup, ARestoreThatTheRunningBackupToolLeftUnfinishedKeepsTheProgramFromStarting) {
+    writeFile(file(RestoreNoteName), "renaming\n");
+    QLockFile tool(file(ToolLockFileName));
+    ASSERT_TRUE(tool.tryLock());
+    ui.expectMessage("Het terugzetten van een backup is nog niet afgemaakt. Sluit eerst Brelafonix Backup af");
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(QFile::exists(file(RestoreNoteName)));
 }
 
 TEST_F(Startup, ReadsTheClosingDateAndMendsDefaultsAndOldLedgerRows) {

@@ -37,13 +37,13 @@ bool takeLock(QLockFile& lock) {
     return !lock.getLockInfo(&process, nullptr, nullptr) && lock.removeStaleLockFile() && lock.tryLock();
 }
 
-bool finishInterruptedRestore(const QString& dataDir, const char* otherProgramsLock) {
+RestoreLeft finishInterruptedRestore(const QString& dataDir, const char* otherProgramsLock) {
     const QString note = dataDir + RestoreNoteName;
-    if (!QFileInfo::exists(note)) return false;
+    if (!QFileInfo::exists(note)) return RestoreLeft::None;
     QLockFile other(dataDir + otherProgramsLock);
-    if (!takeLock(other)) return false;
+    if (!takeLock(other)) return RestoreLeft::Pending;
     try {
-        return finishReplacing(note);
+        return finishReplacing(note) ? RestoreLeft::Finished : RestoreLeft::None;
     } catch (const Error& error) {
         throw Error("Het terugzetten van een backup is onderbroken en kan niet worden afgemaakt:\n" + describe(error));
     }

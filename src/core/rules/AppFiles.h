@@ -26,11 +26,12 @@ bool takeLock(QLockFile& lock);
 /// Where a restore lists the files that it puts back, until all are in place (see FileSet).
 inline constexpr char RestoreNoteName[] = "BXrestore.pending";
 
-/// Completes a restore that was stopped once its copies were whole, or removes its copies; true when there was one.
-/// Each program calls this once it holds its own lock, before it opens a file that a restore puts back. It waits while
-/// the other program, whose lock is named, runs: the backup tool may be in the middle of that restore, and BX may have
-/// the databases open.
-bool finishInterruptedRestore(const QString& dataDir, const char* otherProgramsLock);
+enum class RestoreLeft { None, Finished, Pending };
+/// Completes a restore that was stopped once its copies were whole, or removes its copies. Each program calls this
+/// once it holds its own lock, before it opens a file that a restore puts back. While the other program, whose lock is
+/// named, runs, it leaves the restore as it is and says so with `Pending`: the backup tool may be in the middle of that
+/// restore, and BX may have the databases open.
+RestoreLeft finishInterruptedRestore(const QString& dataDir, const char* otherProgramsLock);
 
 QString AppFileName(AppFile file);
 
