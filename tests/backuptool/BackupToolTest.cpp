@@ -245,6 +245,25 @@ TEST_F(BackupTool, ARestoredSettingsFileBringsItsFilesButNotAnOlderBackupDate) {
     EXPECT_THAT(backup::Settings(toolContext).files(), testing::Not(testing::Contains(file("later.txt"))));
 }
 
+TEST_F(BackupTool, ARestoreOfNoFileSaysThatNothingWasRestored) {
+    const Window window = startTool();
+    backUp(window, "succesvol");
+    const QByteArray before = readFile(db.path());
+    window.click("CmdRestore");
+    window.click("CmdWizRestore_0");
+    // The wizard selects every file for the user, who takes them all away again.
+    window.clickBelowRows("LstSelectedFiles");
+    window.click("CmdWizRestore_0");
+    selectFolder(window, Day);
+    window.click("CmdWizRestore_0");
+    EXPECT_THAT(window.text("LblRestore_1").toStdString(), testing::HasSubstr("U heeft 0 bestanden geselecteerd"));
+    ui.expectMessage("Wilt u doorgaan?", Answer::Yes);
+    ui.expectMessage("Er is niets teruggezet: er zijn geen bestanden geselecteerd");
+    window.click("CmdWizRestore_0");
+    EXPECT_THAT(window.text("LblRestore_1").toStdString(), testing::HasSubstr("Er is niets teruggezet"));
+    EXPECT_EQ(readFile(db.path()), before);
+}
+
 TEST_F(BackupTool, ARestoreKeepsTheLaterOfTheTwoBackupDates) {
     set("LastBackup", "5-3-2025");
     const Window window = startTool();

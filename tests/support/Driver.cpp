@@ -282,7 +282,7 @@ void Window::clickRow(const QString& grid, int position) const {
 
 void Window::clickBelowRows(const QString& grid) const {
     focus(grid);
-    auto* list = find<QTableView>(grid);
+    auto* list = find<QAbstractItemView>(grid);
     const QPoint below(30, list->viewport()->height() - 5);
     if (list->indexAt(below).isValid()) fail(grid + " has no room below its rows");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);

@@ -95,6 +95,13 @@ QString RestoreWizard::restoreSelected() {
         items << files_->item(position);
         selected << files_->item(position)->text();
     }
+    if (selected.isEmpty()) {
+        busy.reset();
+        const QString outcome = "Er is niets teruggezet: er zijn geen bestanden geselecteerd. Kies met '<<< Vorige' de "
+                                "bestanden die u wilt terugzetten.";
+        warn(this, outcome, "Terugzetten Backup");
+        return outcome;
+    }
     try {
         restore.checkDatabases(selected);
     } catch (const DamagedBackup& damaged) {
