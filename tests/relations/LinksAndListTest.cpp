@@ -218,8 +218,8 @@ TEST_F(ClientList, KeepsTheDesignedWidthOfEveryColumnAndScrollsSidewaysWhereTheS
             for (int column = 0; column < static_cast<int>(designed.size()); ++column) {
                 const auto& [caption, width] = designed[column];
                 EXPECT_EQ(grid->columns()[column].caption, caption);
-                // The surname and the address give their room back first.
-                if (!grid->columns()[column].yields) {
+                // The surname, which takes the rest of the width, gives its room back first.
+                if (!grid->columns()[column].stretch) {
                     EXPECT_GE(grid->columnWidth(column), width) << caption.toStdString();
                 }
             }
@@ -258,7 +258,9 @@ TEST_F(ClientList, TheSurnameAndALongAddressGiveTheirRoomSoThatTheStatusShowsWho
             };
             EXPECT_GE(grid->columnWidth(8), whole("Actueel"));
             EXPECT_GE(grid->columnWidth(6), whole("Driebergen"));
+            // The address gives what its long text needs beyond its designed width, and keeps that width.
             EXPECT_LT(grid->columnWidth(adres), whole(address));
+            EXPECT_GE(grid->columnWidth(adres), 133);
             // Only the cut address has its whole text in a tool tip: the surnames and the other addresses show whole.
             const auto toolTipOf = [&](int position, int column) {
                 return toolTipAt(*grid->viewport(), grid->visualRect(grid->model()->index(position, column)).center());

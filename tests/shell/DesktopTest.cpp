@@ -383,6 +383,80 @@ TEST_F(CardDesktop, APanelThatTheToolbarOpensIsScrolledIntoViewAndTheCardComesBa
     }
 }
 
+TEST_F(CardDesktop, AWindowThatTheUserGoesToFromTheWindowMenuOrWithCtrlTabIsScrolledIntoView) {
+    addProposal(context, aalders, {invoiceLine("CONSULT", 1, 100)});
+    const Window main = logIn();
+    const auto* area = main.widget()->findChild<QMdiArea*>();
+    const auto expectInView = [&](const QWidget* form) {
+        ASSERT_EQ(area->activeSubWindow()->widget(), form);
+        const QWidget& frame = *form->parentWidget();
+        const QRect shown = frame.geometry() & area->viewport()->rect();
+        EXPECT_EQ(shown.topLeft(), frame.pos()) << form->objectName().toStdString();
+        EXPECT_EQ(shown.size(), frame.size().boundedTo(area->viewport()->size())) << form->objectName().toStdString();
+    };
+    // As at 150 % on 1366 x 768: below the card and beside it the desktop shows little of the panels.
+    main.widget()->setWindowState(Qt::WindowNoState);
+    main.widget()->setGeometry({{0, 0}, QSize(910, 493)});
+    settle();
+    for (const char* button : {"CmdToolbar_5", "CmdToolbar_8"}) main.click(button);
+    main.press(Qt::Key_F2);
+    settle();
+    expectInView(ui.window("frmAdres").widget());
+
+    // From the Window menu, by the number of its item, as the keyboard chooses it.
+    const QWidget* projects = ui.window("FrmProjectKop").widget();
+    main.press(Qt::Key_W, Qt::AltModifier);
+    auto* windows = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(windows);
+    const QList<QAction*> items = windows->actions();
+    const auto item =
+        std::ranges::find_if(items, [](const QAction* action) { return action->text().contains("Projecten"); });
+    ASSERT_NE(item, items.end());
+    typeOnKeyboard(QString::number(item - items.begin() + 1));
+    main.snapshot("window-menu-projects");
+    expectInView(projects);
+
+    // Ctrl+Tab goes back to the window before, and with Ctrl held on to the others in turn: each comes in view.
+    const auto ctrlTab = [](int tabs) {
+        const auto key = [](bool press, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::simulateEvent(QGuiApplication::focusWindow(), press, key, modifiers, {}, false);
+        };
+        key(true, Qt::Key_Control, Qt::ControlModifier);
+        for (int tab = 0; tab < tabs; ++tab) {
+            for (const bool press : {true, false}) key(press, Qt::Key_Tab, Qt::ControlModifier);
+        }
+        key(false, Qt::Key_Control, {});
+        settle();
+    };
+    ctrlTab(1);
+    expectInView(ui.window("frmAdres").widget());
+    QSet<const QWidget*> visited;
+    for (int tabs = 1; tabs <= 3; ++tabs) {
+        SCOPED_TRACE(tabs);
+        ctrlTab(tabs);
+        visited << area->activeSubWindow()->widget();
+        expectInView(area->activeSubWindow()->widget());
+    }
+    EXPECT_GE(visited.size(), 2);
+    EXPECT_EQ(idleLayoutRequests(), 0);
+
+    // A click into a window that shows only in part leaves the desktop where it is, and the row under the mouse.
+    main.press(Qt::Key_F2);
+    main.widget()->setGeometry({{0, 0}, QSize(1280, 594)});
+    settle();
+    auto* invoices = ui.window("frmFactuurkop").find<Grid>("MSHFlexGrid1");
+    ASSERT_EQ(invoices->rowCount(), 1);
+    const QPoint row = invoices->visualRect(invoices->model()->index(0, 1)).center();
+    ASSERT_TRUE(area->viewport()->rect().contains(invoices->viewport()->mapTo(area->viewport(), row)));
+    ASSERT_FALSE(area->viewport()->rect().contains(placeOf(ui.window("frmFactuurkop")).bottomLeft()));
+    const int scrolled = area->verticalScrollBar()->value();
+    QTest::mouseClick(invoices->viewport(), Qt::LeftButton, {}, row);
+    settle();
+    EXPECT_EQ(area->activeSubWindow()->widget(), ui.window("frmFactuurkop").widget());
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(invoices->indexAt(row).row(), 0);
+}
+
 TEST_F(CardDesktop, TheProjectCategoryGivesItsRoomToTheStatusAndShowsWholeInItsToolTip) {
     const QString burnout = "BURNOUT-WERKGERELATD";
     db.insert("uTblDiagnose", {{"DiagnoseCode", burnout}, {"courant", 1}});

@@ -381,10 +381,15 @@ void Grid::yieldRoom(const std::vector<Room>& rooms, std::vector<int>& widths) c
     };
     // First the room that no text needs; then as far as the headings; and where the others need more still, as the
     // rest of the width of a narrow list, as far as a few letters. The widest gives first, so that a long text is cut
-    // before a short one.
+    // before a short one. A column that does not take the rest of the width keeps its designed width: it gives only
+    // what its long texts need beyond it.
+    const auto keeping = [&](size_t index, int least) {
+        return columns()[rooms[index].column].stretch ? least : std::max(least, rooms[index].given);
+    };
     const std::array<std::function<int(size_t)>, 3> leasts{
-        [&](size_t index) { return rooms[index].need; }, [&](size_t index) { return rooms[index].heading; },
-        [&](size_t index) { return std::min(rooms[index].heading, letters(index)); }};
+        [&](size_t index) { return keeping(index, rooms[index].need); },
+        [&](size_t index) { return keeping(index, rooms[index].heading); },
+        [&](size_t index) { return keeping(index, std::min(rooms[index].heading, letters(index))); }};
     for (const auto& least : leasts) {
         while (missing > 0) {
             std::optional<size_t> widest;

@@ -24,7 +24,8 @@ struct Column {
     /// Gives its room back first where the other columns need it: what its texts do not need, then as far as its
     /// heading, and in a list too narrow even for that as far as a few letters; of several, the widest first. Its
     /// texts, and then its heading, are cut at its edge, each whole in its tool tip. So a list as wide as designed
-    /// shows the others whole without scrolling.
+    /// shows the others whole without scrolling. One that does not stretch keeps its designed width, and gives only
+    /// what its long texts need beyond it.
     bool yields = false;
 };
 using Columns = std::vector<Column>;

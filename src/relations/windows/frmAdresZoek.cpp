@@ -7,8 +7,8 @@ namespace {
 
 constexpr quint32 BandColor = 0x80FFFF;
 
-/// The surname takes the rest of the width; where the list is short, it and the address give their room back first, so
-/// that the others show whole.
+/// The surname takes the rest of the width; where the list is short, it gives its room back first, and a long address
+/// what it needs beyond its own width, so that the others show whole.
 Columns listColumns() {
     Columns columns{{.field = "Achternaam", .width = 167, .stretch = true, .yields = true},
                     {.field = "Naam", .width = 100},

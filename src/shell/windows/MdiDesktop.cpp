@@ -7,6 +7,7 @@
 #include "relations/windows/frmAdres.h"
 #include "shell/windows/FrmCleanup.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -114,6 +115,11 @@ MdiDesktop::MdiDesktop(Context& context) : context_(context) {
     Timer1.setSingleShot(true);
     on(&Timer1, &QTimer::timeout, &window_, [this] { Timer1_Timer(); });
     on(&window_, &FrmMDI::activated, this, &MdiDesktop::refreshPanels);
+    // The keyboard may also go to another window on its own, as with Ctrl+Tab: where the desktop is short, that window
+    // comes in view too. Not as a click goes to one, which would move the rows under the mouse.
+    on(window_.area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+        if (frame && QGuiApplication::mouseButtons() == Qt::NoButton) scrollIntoView(*window_.area, *frame);
+    });
     onEvent(window_.area, QEvent::Resize, [this](QEvent&) {
         fitWindows();
         return false;
