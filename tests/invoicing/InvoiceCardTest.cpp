@@ -270,11 +270,10 @@ TEST_F(InvoiceCard, LinesKeepTheirExactValuesWhenEditedMovedAndDeleted) {
     EXPECT_THAT(totals(), ElementsAre("106.8|laag|1.8||0"));
 }
 
-TEST_F(InvoiceCard, ATypedVatCodeIsACurrentOneAndBringsItsPercentage) {
+TEST_F(InvoiceCard, ATypedVatCodeOrPercentageIsThatOfACurrentCodeAndBringsTheOther) {
     db.execute("INSERT INTO Tbl_BTW (Soort, Percentage, Courant) VALUES ('oud', 19, 0)");
     onInvoice(addProposal(context, client, {invoiceLine("CONSULT", 1, 100)}), [&](Window card) {
         card.clickRow("MSHFlexGrid1", 0);
-        EXPECT_FALSE(card.find<NumberBox>("txtDetFields_4")->focusPolicy() & Qt::TabFocus);
         // Neither a code that is not current nor one that does not exist: the text stays to be put right.
         for (const QString typed : {"oud", "xyz", ""}) {
             SCOPED_TRACE(typed.toStdString());
@@ -289,6 +288,32 @@ TEST_F(InvoiceCard, ATypedVatCodeIsACurrentOneAndBringsItsPercentage) {
         card.press(Qt::Key_Tab);
         EXPECT_EQ(card.text("txtDetFields_9"), "laag");
         EXPECT_EQ(card.text("txtDetFields_4"), "9");
+
+        // A typed percentage brings the current code that has it; one that only an old code has stays to be put right.
+        card.type("txtDetFields_4", "21,00");
+        card.press(Qt::Key_Tab);
+        EXPECT_EQ(card.text("txtDetFields_9"), "hoog");
+        EXPECT_EQ(card.text("txtDetFields_4"), "21");
+        card.type("txtDetFields_4", "19");
+        ui.expectMessage("U heeft een niet bestaande of niet courante BTW code gebruikt");
+        card.press(Qt::Key_Tab);
+        EXPECT_EQ(card.focused(), "txtDetFields_4");
+        EXPECT_EQ(card.text("txtDetFields_9"), "hoog");
+        card.type("txtDetFields_4", "9");
+        card.press(Qt::Key_Tab);
+        EXPECT_EQ(card.text("txtDetFields_9"), "laag");
+        // So does one typed in the chooser beside another code.
+        for (const QString typed : {"6.5", "0"}) {
+            ui.expectDialog("dFrmBTW", [&](const Window& chooser) {
+                chooser.find<QComboBox>("DataCombo3")->hidePopup();
+                chooser.type("TxtBTW", typed + '\n');
+            });
+            if (typed == "6.5") ui.expectMessage("niet bestaande of niet courante BTW code");
+            card.click("CmdBTW");
+        }
+        EXPECT_EQ(card.text("txtDetFields_9"), "geen");
+        EXPECT_EQ(card.text("txtDetFields_4"), "0");
+
         card.type("txtDetFields_9", "nee");
         ui.expectMessage("niet bestaande of niet courante BTW code");
         card.clickWithMouse("CmdOKdet");

@@ -177,6 +177,21 @@ TEST_F(Widgets, PopUpsGiveWhatWasPickedOrNothing) {
     EXPECT_EQ(pickRow(note, "ListView1", {{"code", "Code"}}, branches).value()["code"], "Zuid");
     ui.expectDialog("ListView1", [](const Window& popup) { popup.press(Qt::Key_Escape); });
     EXPECT_FALSE(pickRow(note, "ListView1", {{"code", "Code"}}, branches));
+    // The close box of a window, this one's or another's, waits while a list is open, as under a modal dialog: the
+    // list would otherwise stay without its window, whose handler goes on after it.
+    Form other("frmOther", "Ander", nullptr);
+    other.show();
+    ui.expectDialog("ListView1", [&](const Window& popup) {
+        for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(&other)}) {
+            window->windowHandle()->close();
+            EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        }
+        ASSERT_TRUE(popup.isOpen());
+        popup.press(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(pickRow(note, "ListView1", {{"code", "Code"}}, branches));
+    other.windowHandle()->close();
+    EXPECT_FALSE(other.isVisible()) << "once the list is closed";
     ui.expectDate({2025, 5, 1});
     EXPECT_EQ(pickDate(note, {2025, 3, 10}), QDate(2025, 5, 1));
     // The calendar goes no further than a typed date may.

@@ -142,8 +142,14 @@ std::vector<Case> TypedPick::cases() {
              card.focus("DataCombo0");
              card.type("Inkoop xyz");
              EXPECT_EQ(card.text("DataCombo0"), "");
+             // Stored without one, the purchase would be in no list to open it again.
+             self.ui.expectMessage("U dient een status te kiezen");
              card.click("Command1");
-             EXPECT_THAT(self.rows("SELECT IKStatusnr FROM Tbl_InkoopKop"), ElementsAre("0"));
+             EXPECT_THAT(self.rows("SELECT IKStatusnr FROM Tbl_InkoopKop"), IsEmpty());
+             EXPECT_EQ(card.focused(), "DataCombo0");
+             card.type("Inkoop g");
+             card.click("Command1");
+             EXPECT_THAT(self.rows("SELECT IKStatusnr FROM Tbl_InkoopKop"), ElementsAre("211"));
          }},
         {"Selecteer grootboekrekening",
          [](TypedPick& self) {

@@ -6,6 +6,12 @@
 #include "invoicing/windows/dFrmBTW.h"
 
 namespace bx {
+namespace {
+
+constexpr char UnknownVatCode[] =
+    "U heeft een niet bestaande of niet courante BTW code gebruikt. Kies de knop BTW om de jusite te kiezen";
+
+}  // namespace
 
 InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> statusDate)
     : LineEditor(currentProducts(context.gcnMain), "Tarief"),
@@ -14,16 +20,18 @@ InvoiceLineEditor::InvoiceLineEditor(Context& context, std::function<QDate()> st
       statusDate_(std::move(statusDate)) {
     layOut();
     DTPicker1->setValue(context.today());
-    // The percentage is that of the line's VAT code, so that the paper and the books name the rate that is charged.
-    shownOnly(vatPercentage_);
 
     onLeave(TxtProductcode, [this] { SubFillFields(); });
+    // The percentage and the VAT code agree, so that the paper and the books name the rate that is charged.
     onLeave(vatCode_, [this] {
         if (!takeVatCode(false)) Form::of(this)->returnTo(vatCode_);
     });
+    onLeave(vatPercentage_, [this] {
+        if (!takeVatPercentage(false)) Form::of(this)->returnTo(vatPercentage_);
+    });
     for (NumberBox* factor : {quantity_, price_}) on(factor, &QLineEdit::textEdited, this, [this] { showTotal(); });
     onClick(CmdBTW, this, &InvoiceLineEditor::CmdBTW_Click, "cmdBTWclick");
-    for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatCode_}) {
+    for (QLineEdit* box : QList<QLineEdit*>{description_, quantity_, price_, unit_, vatPercentage_, vatCode_}) {
         selectOnFocus(box);
     }
 }
@@ -64,6 +72,7 @@ void InvoiceLineEditor::fill(const InvoiceLine& line) {
 
 InvoiceLine InvoiceLineEditor::line() {
     takeVatCode(true);
+    takeVatPercentage(true);
     return {.DetailID = detailId(),
             .product = TxtProductcode->text().trimmed(),
             .description = description_->text(),
@@ -111,20 +120,45 @@ void InvoiceLineEditor::CmdShowListview_Click() {
 
 bool InvoiceLineEditor::takeVatCode(bool throwing) {
     if (!vatCode_->isModified()) return true;
-    if (const Row* code = vatCodes_.find("Soort", vatCode_->text().trimmed())) {
-        vatCode_->setText((*code)["Soort"].toString());
-        vatPercentage_->setValue((*code)["Percentage"]);
-        return true;
+    const Row* code = vatCodes_.find("Soort", vatCode_->text().trimmed());
+    if (!code) return refuseVat(vatCode_, throwing);
+    showVatCode(*code);
+    return true;
+}
+
+bool InvoiceLineEditor::takeVatPercentage(bool throwing) {
+    if (!vatPercentage_->isModified()) return true;
+    const std::optional<Decimal> typed =
+        vatPercentage_->text().trimmed().isEmpty() ? Decimal(0) : vatPercentage_->typedValue();
+    const Row* code = typed ? vatCodeOf(*typed, vatCode_->text().trimmed()) : nullptr;
+    if (!code) return refuseVat(vatPercentage_, throwing);
+    showVatCode(*code);
+    return true;
+}
+
+const Row* InvoiceLineEditor::vatCodeOf(Decimal percentage, const QString& preferred) const {
+    const Row* found = nullptr;
+    for (const Row& code : vatCodes_) {
+        if (code["Percentage"].toDecimal() != percentage) continue;
+        if (code["Soort"].toString() == preferred) return &code;
+        if (!found) found = &code;
     }
+    return found;
+}
+
+void InvoiceLineEditor::showVatCode(const Row& code) {
+    vatCode_->setText(code["Soort"].toString());
+    vatPercentage_->setValue(code["Percentage"]);
+}
+
+bool InvoiceLineEditor::refuseVat(QLineEdit* box, bool throwing) {
     // As a product code that is no product, the text stays to be put right.
-    vatCode_->setFocus();
-    vatCode_->selectAll();
-    const QString refusal =
-        "U heeft een niet bestaande of niet courante BTW code gebruikt. Kies de knop BTW om de jusite te kiezen";
-    if (throwing) throw InputError(refusal);
+    box->setFocus();
+    box->selectAll();
+    if (throwing) throw InputError(UnknownVatCode);
     // The click whose press brought the message does not act on its release, nor say it again.
     if (std::exchange(vatCodeRefused_, false)) return false;
-    warn(this, refusal);
+    warn(this, UnknownVatCode);
     vatCodeRefused_ = true;
     later(this, [this] { vatCodeRefused_ = false; });
     return false;
@@ -133,8 +167,9 @@ bool InvoiceLineEditor::takeVatCode(bool throwing) {
 void InvoiceLineEditor::CmdBTW_Click() {
     const auto choice = dFrmBTW(this, db_, Decimal(vatPercentage_->typedValue().value_or(0).toLong())).ask();
     if (!choice) return;
-    vatPercentage_->setValue(choice->percentage);
-    vatCode_->setText(choice->code);
+    // A percentage typed in the chooser brings the code that has it.
+    if (const Row* code = vatCodeOf(choice->percentage, choice->code)) return showVatCode(*code);
+    warn(this, UnknownVatCode);
 }
 
 bool InvoiceLineEditor::fCheckDetail() {

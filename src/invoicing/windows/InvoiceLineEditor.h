@@ -32,6 +32,12 @@ private:
     /// Takes a typed VAT code, which must be a current one, with its percentage. Any other stays in the box, which
     /// gets the focus, and gives false with a message, or throws it.
     bool takeVatCode(bool throwing);
+    /// Takes a typed percentage with a current code that has it, the line's own if it does; refused as a code.
+    bool takeVatPercentage(bool throwing);
+    /// The current code with that percentage, `preferred` among several; null when none has it.
+    const Row* vatCodeOf(Decimal percentage, const QString& preferred) const;
+    void showVatCode(const Row& code);
+    bool refuseVat(QLineEdit* box, bool throwing);
 
     Database& db_;
     const RowSet vatCodes_;

@@ -207,19 +207,27 @@ int execDialog(QDialog& dialog) {
     // beneath, and the keys typed there while it opened, which are already on their way, would be lost: the rest of a
     // number whose first key opened the list.
     struct Loop : QEventLoop {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) quit();
+        explicit Loop(QDialog& popup) : popup_(&popup) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const QEvent::Type type = event->type();
+            if (!popup_ || (watched == popup_ && (type == QEvent::Hide || type == QEvent::Destroy))) quit();
+            // A window's close box waits, as under a modal dialog: its window would go while the handler that opened
+            // the list is still to go on, and the list would stay without it.
+            if (type == QEvent::Close && watched->isWindowType() && popup_ && popup_->isVisible() &&
+                watched != popup_->windowHandle()) {
+                event->ignore();
+                return true;
+            }
             return false;
         }
-    } loop;
-    const QPointer guard(&dialog);
-    dialog.installEventFilter(&loop);
+        QPointer<QDialog> popup_;
+    } loop(dialog);
+    qApp->installEventFilter(&loop);
     dialog.setResult(QDialog::Rejected);
     dialog.show();
     loop.exec(QEventLoop::DialogExec);
-    if (!guard) return QDialog::Rejected;
-    dialog.removeEventFilter(&loop);
-    return dialog.result();
+    qApp->removeEventFilter(&loop);
+    return loop.popup_ ? dialog.result() : QDialog::Rejected;
 }
 
 Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
