@@ -322,6 +322,23 @@ TEST_F(Courses, ACourseThatIsStoppedAgainGetsItsEndDateBack) {
     EXPECT_EQ(readCourse(db, 1).end, QDate(2025, 3, 14));
 }
 
+TEST_F(Courses, AStatusTypedThatIsNoneIsNotStoredForTheCourseWouldBeInNoListThen) {
+    course("Yoga", InvoiceMethod::Periodic);
+    db.execute("UPDATE Tbl_ProjectCourse SET prStatus = 1");
+    const Window window = openFirstCourse();
+    window.focus("DataCombo1_0");
+    window.type("Qqq");
+    for (const char* button : {"CmdButton_2", "CmdButton_0"}) {
+        ui.expectMessage("U dient een status te kiezen");
+        window.click(button);
+        EXPECT_EQ(window.focused(), "DataCombo1_0");
+        EXPECT_EQ(readCourse(db, 1).status, Value(1));
+    }
+    window.type("Afgero");
+    window.click("CmdButton_0");
+    EXPECT_EQ(readCourse(db, 1).status, Value(9));
+}
+
 TEST_F(Courses, EachMethodMakesItsProposalsAndMovesItsDates) {
     enrolled(course("Yoga", InvoiceMethod::Once), jansen, "2025-03-17");
     enrolled(1, aarts, "2025-03-18");

@@ -104,6 +104,26 @@ TEST_F(ProjectCard, EditsAreNeverLostUnasked) {
     EXPECT_THAT(projects("Einddatum, Diagnosecode, Behandelplan"), ElementsAre("2025-01-31|OUD|Bewaard", "||"));
 }
 
+TEST_F(ProjectCard, AStatusTypedThatIsNoneIsNotStoredForTheCardWouldBeInNoListThen) {
+    const ProjectNr project = addProject();
+    open(project, [&](Window card) {
+        card.focus("DataCombo1");
+        card.type("Qqq");
+        EXPECT_EQ(card.text("DataCombo1"), "");
+        ui.expectMessage("U dient een status te kiezen");
+        card.click("CmdOk");
+        EXPECT_EQ(card.focused(), "DataCombo1");
+        // Closing asks to store, which is refused in the same way, and the card stays.
+        ui.expectMessage("eventuele wijzigingen", Answer::Yes);
+        ui.expectMessage("U dient een status te kiezen");
+        card.close();
+        EXPECT_TRUE(card.isOpen());
+        card.type("Afgero");
+        card.click("CmdOk");
+    });
+    EXPECT_THAT(projects("Status"), ElementsAre("9"));
+}
+
 TEST_F(ProjectCard, TheLetterGoesToALinkedDoctorOnly) {
     useCareWords();
     linkDoctor();

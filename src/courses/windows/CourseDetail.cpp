@@ -38,7 +38,7 @@ void CourseDetail::layOut() {
         return control;
     };
     const auto saveAndStay = [this] {
-        if (acceptsMissingProducts()) save();
+        if (hasStatus() && acceptsMissingProducts()) save();
     };
     QToolButton* CmdShowPraktijk = iconButton("CmdShowPraktijk", "down", "Kies het filiaal");
     onClick(CmdShowPraktijk, this, &CourseDetail::pickBranch);
@@ -155,8 +155,15 @@ void CourseDetail::save() {
     desktop_.refreshPanels();
 }
 
+bool CourseDetail::hasStatus() {
+    // A course without a status is in no list to open it again.
+    if (status_->current()) return true;
+    tellToChoose(this, status_, "U dient een status te kiezen");
+    return false;
+}
+
 void CourseDetail::saveAndClose() {
-    if (!acceptsMissingProducts()) return;
+    if (!hasStatus() || !acceptsMissingProducts()) return;
     save();
     emit finished();
 }
@@ -166,6 +173,7 @@ void CourseDetail::cancel() {
 }
 
 void CourseDetail::invoiceTicked() {
+    if (!hasStatus()) return;
     const Course course = shown();
     storeCourseFields(context_.gcnMain, course);
     SSTab1->setCurrentWidget(participants_);

@@ -38,6 +38,8 @@ private:
     void pickBranch();
     bool acceptsMissingProducts();
     void save();
+    /// Says so, and hands the status list the keyboard, when no status is chosen.
+    bool hasStatus();
     void invoiceTicked();
     void mailParticipants();
 

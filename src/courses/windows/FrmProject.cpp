@@ -45,11 +45,10 @@ QLayout* FrmProject::buttonsLayout() {
     QPushButton* CmdOk = button("CmdOk", "&OK");
     QPushButton* cmdCancel = button("cmdCancel", "&Annuleren");
     onClick(CmdAdd, this, &FrmProject::CmdAdd_Click);
-    onClick(cmdUpdate, this, &FrmProject::save);
+    onClick(cmdUpdate, this, [this] { save(); });
     onClick(CmdCopy, this, &FrmProject::copyLetter);
     onClick(CmdOk, this, [this] {
-        save();
-        accept();
+        if (save()) accept();
     });
     cancels(cmdCancel);
     onClick(cmdCancel, this, [this] { showCard(position_); });
@@ -78,16 +77,18 @@ void FrmProject::listAppointments() {
     MSHFlexGrid1->setCurrentRow(0);
 }
 
-void FrmProject::save() {
-    if (shown_.number == 0) return;
+bool FrmProject::save() {
+    if (shown_.number == 0) return true;
+    if (!fields_->hasStatus()) return false;
     saveProject(context_.gcnMain, fields_->edited());
     showCard(position_);
+    return true;
 }
 
 /// False when the user wants to stay on the card.
 bool FrmProject::saveIfWanted() {
     const Answer answer = askToSaveBeforeClosing(this);
-    if (answer == Answer::Yes) save();
+    if (answer == Answer::Yes) return save();
     return answer != Answer::Cancel;
 }
 

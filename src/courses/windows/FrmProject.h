@@ -24,7 +24,8 @@ private:
     QLayout* buttonsLayout();
     void showCard(int position);
     void listAppointments();
-    void save();
+    /// False when it is refused, and the card stays as the user left it.
+    bool save();
     bool saveIfWanted();
     bool mayLeaveCard();
     void move(Move move);

@@ -18,6 +18,8 @@ public:
     const RowSet& doctors() const { return doctor_->rows(); }
     /// The chosen one of doctors(); null when the card has none. Throws when that card is no longer linked.
     const Row* linkedDoctor() const;
+    /// Says so, and hands the status list the keyboard, when no status is chosen, as after typing one that is none.
+    bool hasStatus();
 
 signals:
     /// For the status that is shown now, whether the user chose it or it came with the card.
