@@ -157,9 +157,7 @@ void CourseDetail::save() {
 
 bool CourseDetail::hasStatus() {
     // A course without a status is in no list to open it again.
-    if (status_->current()) return true;
-    tellToChoose(this, status_, "U dient een status te kiezen");
-    return false;
+    return isChosen(this, status_, "U dient een status te kiezen");
 }
 
 void CourseDetail::saveAndClose() {

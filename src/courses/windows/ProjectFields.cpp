@@ -139,9 +139,7 @@ Project ProjectFields::edited() const {
 /// A running project has no end date, and any other needs one.
 bool ProjectFields::hasStatus() {
     // A project without a status is in no list to open it again.
-    if (status_->current()) return true;
-    tellToChoose(this, status_, "U dient een status te kiezen");
-    return false;
+    return isChosen(this, status_, "U dient een status te kiezen");
 }
 
 void ProjectFields::applyStatus() {

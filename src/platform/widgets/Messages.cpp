@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "platform/widgets/Boxes.h"
 #include "platform/widgets/Form.h"
 
 #include <QAbstractItemView>
@@ -70,6 +71,12 @@ void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QSt
     if (view && view->selectionModel() && !view->selectionModel()->isSelected(view->currentIndex()))
         view->setCurrentIndex({});
     list->setFocus();
+}
+
+bool isChosen(QWidget* parent, PickList* list, const QString& missing, const QString& title, Icon icon) {
+    if (list->current()) return true;
+    tellToChoose(parent, list, missing, title, icon);
+    return false;
 }
 
 void warn(QWidget* parent, const QString& text, const QString& title) {

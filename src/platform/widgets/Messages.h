@@ -22,6 +22,10 @@ void tell(QWidget* parent, const QString& text, const QString& title = {}, Icon 
 /// tell() of what the user must choose first, after which the list has the keyboard: Down chooses its first row.
 void tellToChoose(QWidget* parent, QWidget* list, const QString& text, const QString& title = {},
                   Icon icon = Icon::None);
+class PickList;
+/// Whether the list has an entry chosen; else tellToChoose() with `missing`, as after typing one that is none.
+bool isChosen(QWidget* parent, PickList* list, const QString& missing, const QString& title = {},
+              Icon icon = Icon::None);
 /// tell() with the exclamation icon.
 void warn(QWidget* parent, const QString& text, const QString& title = {});
 /// Ja or Nee.

@@ -85,10 +85,7 @@ bool FrmInkoop::SubSaveInkoopkop() {
         return false;
     }
     // Typed text that is no status leaves none, and a purchase without one is in no list to open it again.
-    if (header_->DataCombo0->key().isNull()) {
-        tellToChoose(this, header_->DataCombo0, "U dient een status te kiezen", "Inkoop", Icon::Information);
-        return false;
-    }
+    if (!isChosen(this, header_->DataCombo0, "U dient een status te kiezen", "Inkoop", Icon::Information)) return false;
     purchase_.save(header_->header());
     header_->showNumber(purchase_.number());
     return true;
